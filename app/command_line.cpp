@@ -1,0 +1,203 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/atomic_file.h"
+#include "engine/display_line.h"
+#include "engine/han_code.h"
+#include "engine/kanji_table.h"
+#include "engine/layout.h"
+#include "engine/lum_document.h"
+#include "engine/program_home.h"
+
+namespace lumora {
+namespace {
+
+const char kUsage[] =
+    "Usage: lumora [FILE]\n"
+    "       lumora --info [--wrap N] [--code N] [--ascii] FILE\n"
+    "       lumora --cat [--code N] [--hanja] [--kana] FILE\n"
+    "       lumora --convert ks|johab|sjis [--code N] FILE OUT\n"
+    "\n"
+    "Lumora views plain-text documents in the legacy Korean codes (KS / code page 949,\n"
+    "Johab, Shift-JIS, UTF-16 or mixed line by line). It detects the code and shows the\n"
+    "text on a fixed character grid. With FILE alone it opens the file in a window (a\n"
+    "running Lumora takes the file over).\n"
+    "\n"
+    "Commands that need no display:\n"
+    "  --info FILE     print what loading finds: code=N name=NAME unicode=U kind=K\n"
+    "                  bytes=B lines=L cut=C (code 0 KS, 1 KSSM, 2 ASCII, 3 Mix, 4 S-JIS;\n"
+    "                  kind 1 text, 2 HTML, 3 DIZ/NFO; bytes with the line end loading adds;\n"
+    "                  display lines at 256 columns; cut 1 when lines past 512,000 are cut)\n"
+    "  --cat FILE      write the whole text in UTF-8 as the viewer shows it\n"
+    "  --convert CODE FILE OUT\n"
+    "                  save the document in KS, Johab (KSSM) or Shift-JIS to OUT\n"
+    "\n"
+    "Options:\n"
+    "  --code N        take the document as code N instead of detecting it\n"
+    "  --ascii         open in ASCII mode (every byte one character) unless --code is given\n"
+    "  --wrap N        wrap lines at N columns\n"
+    "  --hanja         show Hanja as Hangul\n"
+    "  --kana          show Japanese kana as Hangul\n"
+    "  --help          show this text\n"
+    "\n"
+    "Exit status: 0 done, 1 the file cannot be opened or written, 2 a binary file,\n"
+    "64 a wrong command line. Settings and data files live in $LUMORA_HOME when set.\n";
+
+struct TCommand {
+  std::string Name;
+  std::string Target;  // --convert's code
+  std::vector<std::string> Files;
+  int Code = -1;
+  int Wrap = -1;
+  bool Ascii = false, Hanja = false, Kana = false;
+};
+
+bool ParseNumber(const char* text, int low, int high, int& value) {
+  char* end = nullptr;
+  const long number = std::strtol(text, &end, 10);
+  if (!*text || *end || number < low || number > high) return false;
+  value = int(number);
+  return true;
+}
+
+// Fills the command; false on anything it does not know or that the command does not take.
+bool Parse(const std::vector<std::string>& args, TCommand& command) {
+  static const std::map<std::string, std::set<std::string>> allowed = {
+      {"--info", {"--wrap", "--code", "--ascii"}},
+      {"--cat", {"--code", "--hanja", "--kana"}},
+      {"--convert", {"--code"}},
+  };
+  command.Name = args[0];
+  size_t i = 1;
+  if (command.Name == "--convert") {
+    if (args.size() < 2) return false;
+    command.Target = args[i++];
+  }
+  const std::set<std::string>& options = allowed.at(command.Name);
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      command.Files.push_back(arg);
+      continue;
+    }
+    if (!options.count(arg)) return false;
+    if (arg == "--ascii") command.Ascii = true;
+    else if (arg == "--hanja") command.Hanja = true;
+    else if (arg == "--kana") command.Kana = true;
+    else if (i + 1 >= args.size()) return false;
+    else if (arg == "--code" && !ParseNumber(args[++i].c_str(), 0, kHanCodeCount - 1, command.Code)) return false;
+    else if (arg == "--wrap" && !ParseNumber(args[++i].c_str(), 0, 1 << 20, command.Wrap)) return false;
+  }
+  const size_t files = command.Name == "--convert" ? 2 : 1;
+  return command.Files.size() == files;
+}
+
+int Load(TLumDocument& document, const TCommand& command) {
+  TLumDocument::JisFileExist = SharedKanjiTable() != nullptr;
+  int code = command.Code;
+  if (code < 0 && command.Ascii) code = hcAscii;
+  if (command.Wrap >= 0) document.WrapCols = GetWordWrapSize(wrUser, TGridMetrics(), 0, command.Wrap);
+  const int result = document.LoadFromFile(command.Files[0], code, -1);
+  if (result == 0) std::fputs("Cannot open this file.\n", stderr);
+  if (result < 0) std::fputs("This file type is Binary format.\n", stderr);
+  return result == 1 ? kExitOk : result == 0 ? kExitCannotOpen : kExitBinary;
+}
+
+int Info(const TCommand& command) {
+  TLumDocument document;
+  if (const int status = Load(document, command)) return status;
+  std::printf("code=%d name=%s unicode=%d kind=%d bytes=%d lines=%d cut=%d\n", document.HanCode,
+              HanCodeName(document.HanCode, true), document.UnicodeBom, document.FileKind,
+              document.TextLength, document.LineCount, document.IndexCut ? 1 : 0);
+  return kExitOk;
+}
+
+int Cat(const TCommand& command) {
+  TLumDocument document;
+  if (const int status = Load(document, command)) return status;
+  unsigned char* text = document.Buffer();
+  const int length = document.OwnTextLength();
+  // The viewer shows a NUL as a blank; the lines past the index get the same treatment.
+  std::replace(text, text + length, static_cast<unsigned char>(0), static_cast<unsigned char>(' '));
+
+  TDisplayOptions options;
+  options.HanjaMode = command.Hanja;
+  options.JapanMode = command.Kana;
+  options.JisFileExist = TLumDocument::JisFileExist;
+  const bool plainKs = document.HanCode == hcKS && !command.Hanja && !command.Kana;
+  std::string out, line;
+  out.reserve(1 << 21);
+  for (int start = 0; start < length;) {
+    const void* lf = std::memchr(text + start, '\n', size_t(length - start));
+    const int end = lf ? int(static_cast<const unsigned char*>(lf) - text) + 1 : length;
+    if (document.HanCode == hcAscii) {
+      AppendSingleByteLineAsUtf8(out, text + start, end - start);
+    } else if (plainKs) {
+      AppendKsLineAsUtf8(out, text + start, end - start, false);
+    } else {
+      line.assign(reinterpret_cast<const char*>(text) + start, size_t(end - start));
+      unsigned char* copy = reinterpret_cast<unsigned char*>(line.data());
+      int lineCode = 0;
+      const int prepared = GetStrHanCode(copy, int(line.size()), document.HanCode, options, lineCode);
+      if (prepared == hcAscii) AppendSingleByteLineAsUtf8(out, copy, int(line.size()));
+      else AppendKsLineAsUtf8(out, copy, int(line.size()), lineCode == hcShiftJis);
+    }
+    start = end;
+    if (out.size() >= (1u << 20)) {
+      std::fwrite(out.data(), 1, out.size(), stdout);
+      out.clear();
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return std::fflush(stdout) == 0 ? kExitOk : kExitCannotOpen;
+}
+
+int Convert(const TCommand& command) {
+  static const std::map<std::string, int> targets = {{"ks", hcKS}, {"johab", hcJohab}, {"sjis", hcShiftJis}};
+  TLumDocument document;
+  if (const int status = Load(document, command)) return status;
+  // The whole document is written without the line end that loading appended.
+  document.BlockStart = 0;
+  document.BlockEnd = document.OwnTextLength();
+  const std::string text = document.GetBlockBuffer(targets.at(command.Target));
+  if (!WriteFileAtomically(command.Files[1], text.data(), text.size())) {
+    std::fputs("Cannot open this file.\n", stderr);
+    return kExitCannotOpen;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+const char* UsageText() { return kUsage; }
+
+bool RunCommandLine(int argc, char** argv, int& exitCode) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return false;
+  const std::string& first = args[0];
+  if (first == "--help" || first == "-h") {
+    std::fputs(kUsage, stdout);
+    exitCode = kExitOk;
+    return true;
+  }
+  if (first != "--info" && first != "--cat" && first != "--convert") return false;
+  TCommand command;
+  const bool known = first != "--convert" || (args.size() > 1 && (args[1] == "ks" || args[1] == "johab" || args[1] == "sjis"));
+  if (!known || !Parse(args, command)) {
+    std::fputs(kUsage, stderr);
+    exitCode = kExitUsage;
+    return true;
+  }
+  exitCode = command.Name == "--info" ? Info(command) : command.Name == "--cat" ? Cat(command) : Convert(command);
+  return true;
+}
+
+}  // namespace lumora

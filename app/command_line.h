@@ -1,0 +1,17 @@
+// The windowless commands of the lumora executable: --info, --cat, --convert and --help.
+#pragma once
+
+namespace lumora {
+
+constexpr int kExitOk = 0;
+constexpr int kExitCannotOpen = 1;
+constexpr int kExitBinary = 2;
+constexpr int kExitUsage = 64;
+
+// True when the arguments ask for a windowless command (or are wrong); exitCode is then set.
+bool RunCommandLine(int argc, char** argv, int& exitCode);
+
+// The usage text of `lumora --help`.
+const char* UsageText();
+
+}  // namespace lumora

@@ -1,0 +1,145 @@
+#include "engine/kanji_table.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/program_home.h"
+
+namespace lumora {
+namespace {
+
+// The kept kanji: Japanese forms that KS X 1001 lacks, drawn from built-in glyphs.
+struct TKeptKanji {
+  std::uint16_t shiftJis;
+  char16_t unicode;
+};
+constexpr TKeptKanji kKeptKanji[] = {
+    {0x89B5, u'\u5378'}, {0x8A64, u'\u5687'}, {0x8B5D, u'\u72A0'}, {0x8D9E, u'\u8FBC'}, {0x8DE7, u'\u54B2'},
+    {0x919B, u'\u9A12'}, {0x91EA, u'\u6EDD'}, {0x9394, u'\u706F'}, {0x93AD, u'\u50CD'}, {0x93EA, u'\u7E04'},
+    {0x93F3, u'\u5F10'}, {0x95BB, u'\u5840'}, {0x95DC, u'\u8217'}, {0x96B9, u'\u5A7F'}, {0x96E6, u'\u5301'},
+    {0x97C1, u'\u6DBC'}, {0x9867, u'\u67A0'},
+};
+
+const TKeptKanji* FindKeptKanji(unsigned code) {
+  const auto found = std::lower_bound(std::begin(kKeptKanji), std::end(kKeptKanji), code,
+                                      [](const TKeptKanji& kept, unsigned c) { return kept.shiftJis < c; });
+  return found != std::end(kKeptKanji) && found->shiftJis == code ? found : nullptr;
+}
+
+constexpr int kGroupCount = 4;  // A, B, C, D in the file
+constexpr int kColumns = 3;     // Shift-JIS, KS, Johab; also the three sorts
+constexpr size_t kHeaderSize = 4 * kGroupCount;
+// Index in the search order D, A, B, C of each group in file order.
+constexpr int kSearchIndex[kGroupCount] = {1, 2, 3, 0};
+
+std::uint32_t ReadLe32(const unsigned char* p) {
+  return p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+// Walks a NUL-terminated text and replaces every pair but the kept kanji by translate(code),
+// or by "##" when translate gives -1. A non-negative limit stops after that many bytes.
+template <typename Translate>
+void ConvertPairs(unsigned char* text, int limit, Translate translate) {
+  for (size_t pos = 0; text[pos] != 0 && (limit < 0 || pos < size_t(limit)); ++pos) {
+    if (text[pos] < 0x80) continue;
+    if (text[pos + 1] == 0) return;
+    const unsigned code = unsigned(text[pos]) << 8 | text[pos + 1];
+    if (!IsKeptKanji(code)) {
+      const long converted = translate(code);
+      text[pos] = converted < 0 ? '#' : static_cast<unsigned char>(converted >> 8);
+      text[pos + 1] = converted < 0 ? '#' : static_cast<unsigned char>(converted & 0xFF);
+    }
+    ++pos;
+  }
+}
+
+}  // namespace
+
+struct TKanjiTable::Group {
+  // blocks[sort][column]; a code as a number, first byte high, so that the numeric order
+  // is the byte order of the file.
+  std::vector<std::uint16_t> blocks[kColumns][kColumns];
+
+  // The code in column `to` of the row whose column `from` holds `code`, or -1.
+  long Translate(int from, int to, unsigned code) const {
+    const std::vector<std::uint16_t>& keys = blocks[from][from];
+    const auto found = std::lower_bound(keys.begin(), keys.end(), code);
+    if (found == keys.end() || *found != code) return -1;
+    return blocks[from][to][size_t(found - keys.begin())];
+  }
+
+  // Translate in the first group, in search order, that holds the code.
+  static long Search(const std::vector<Group>& groups, int from, int to, unsigned code) {
+    for (const Group& group : groups) {
+      const long found = group.Translate(from, to, code);
+      if (found >= 0) return found;
+    }
+    return -1;
+  }
+};
+
+TKanjiTable::~TKanjiTable() = default;
+
+bool IsKeptKanji(unsigned code) { return FindKeptKanji(code) != nullptr; }
+
+char32_t KeptKanjiUnicode(unsigned code) {
+  const TKeptKanji* kept = FindKeptKanji(code);
+  return kept ? kept->unicode : 0;
+}
+
+std::unique_ptr<TKanjiTable> TKanjiTable::Parse(const unsigned char* data, size_t size) {
+  if (data == nullptr || size < kHeaderSize) return nullptr;
+  std::uint32_t blockSize[kGroupCount];
+  std::uint64_t needed = kHeaderSize;
+  for (int g = 0; g < kGroupCount; ++g) {
+    blockSize[g] = ReadLe32(data + 4 * g);
+    if (blockSize[g] % 2 != 0) return nullptr;
+    needed += std::uint64_t(kColumns) * kColumns * blockSize[g];
+  }
+  if (needed > size) return nullptr;
+
+  std::unique_ptr<TKanjiTable> table(new TKanjiTable);
+  table->groups_.resize(kGroupCount);
+  const unsigned char* p = data + kHeaderSize;
+  for (int sort = 0; sort < kColumns; ++sort)
+    for (int column = 0; column < kColumns; ++column)
+      for (int g = 0; g < kGroupCount; ++g) {
+        std::vector<std::uint16_t>& block = table->groups_[kSearchIndex[g]].blocks[sort][column];
+        block.resize(blockSize[g] / 2);
+        for (std::uint16_t& code : block) {
+          code = std::uint16_t(p[0] << 8 | p[1]);
+          p += 2;
+        }
+      }
+  return table;
+}
+
+std::unique_ptr<TKanjiTable> TKanjiTable::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return nullptr;
+  return Parse(bytes.data(), bytes.size());
+}
+
+bool TKanjiTable::HoldsShiftJis(unsigned code) const { return Group::Search(groups_, 0, 0, code) >= 0; }
+
+void TKanjiTable::ShiftJisToHan(int target, unsigned char* text, int limit) const {
+  const int column = target == 1 ? 2 : 1;
+  ConvertPairs(text, limit, [this, column](unsigned code) { return Group::Search(groups_, 0, column, code); });
+}
+
+void TKanjiTable::HanToShiftJis(int source, unsigned char* text, int limit) const {
+  if (source != 0 && source != 1) return;
+  const int column = source + 1;  // KS or Johab
+  ConvertPairs(text, limit, [this, column](unsigned code) { return Group::Search(groups_, column, 0, code); });
+}
+
+const TKanjiTable* SharedKanjiTable() {
+  static std::unique_ptr<TKanjiTable> table;
+  if (!table) table = TKanjiTable::Load(ExeDirPath("Kanji.tbl"));
+  return table.get();
+}
+
+}  // namespace lumora

@@ -1,0 +1,42 @@
+// The kanji table file "Kanji.tbl": Shift-JIS <-> KS <-> Johab in four groups.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+// One of the 17 Shift-JIS kanji that are never converted.
+bool IsKeptKanji(unsigned code);
+// The Unicode character of a kept kanji, or 0 when the code is not one of them.
+char32_t KeptKanjiUnicode(unsigned code);
+
+class TKanjiTable {
+ public:
+  // Null when the bytes are not a whole table (a broken table counts as missing).
+  static std::unique_ptr<TKanjiTable> Parse(const unsigned char* data, size_t size);
+  static std::unique_ptr<TKanjiTable> Load(const std::string& path);
+  ~TKanjiTable();  // out of line: Group is complete only there
+
+  // The Shift-JIS code is held by group D, A, B or C (column 0, sort 0).
+  bool HoldsShiftJis(unsigned code) const;
+
+  // Shift-JIS to KS (target 0) or Johab (target 1) in place; unknown pairs become "##",
+  // kept kanji stay. A non-negative limit stops the walk after that many bytes.
+  void ShiftJisToHan(int target, unsigned char* text, int limit) const;
+  // KS (source 0) or Johab (source 1) to Shift-JIS in place; other sources are left alone.
+  void HanToShiftJis(int source, unsigned char* text, int limit) const;
+
+ private:
+  TKanjiTable() = default;
+  struct Group;
+  std::vector<Group> groups_;  // in search order D, A, B, C
+};
+
+// The table of the program home, read at the first use and kept for the run; a missing or
+// broken file is tried again at the next use. Null while there is none.
+const TKanjiTable* SharedKanjiTable();
+
+}  // namespace lumora

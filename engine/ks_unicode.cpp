@@ -1,0 +1,81 @@
+#include "engine/ks_unicode.h"
+
+#include <array>
+
+namespace lumora {
+namespace {
+
+#include "engine/generated/ks_unicode_table.inc"
+
+// Unicode -> KS over the whole basic plane, built once from the forward table.
+const std::array<std::uint16_t, 0x10000>& ReverseTable() {
+  static const std::array<std::uint16_t, 0x10000> reverse = [] {
+    std::array<std::uint16_t, 0x10000> table{};
+    for (unsigned lead = kKsLeadFirst; lead <= kKsLeadLast; ++lead)
+      for (unsigned trail = kTrailFirst; trail <= kTrailLast; ++trail) {
+        const char16_t ch = kKsUnicode[(lead - kKsLeadFirst) * kTrailCount + trail - kTrailFirst];
+        if (ch != 0) table[ch] = std::uint16_t(lead << 8 | trail);
+      }
+    return table;
+  }();
+  return reverse;
+}
+
+bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+}  // namespace
+
+char16_t KsToUnicode(unsigned code) {
+  const unsigned lead = code >> 8, trail = code & 0xFF;
+  if (lead < kKsLeadFirst || lead > kKsLeadLast || trail < kTrailFirst || trail > kTrailLast) return 0;
+  return kKsUnicode[(lead - kKsLeadFirst) * kTrailCount + trail - kTrailFirst];
+}
+
+unsigned UnicodeToKs(char16_t ch) { return ch < 0x80 ? 0 : ReverseTable()[ch]; }
+
+size_t Utf16LeToKs(const unsigned char* src, size_t bytes, unsigned char* dest) {
+  size_t out = 0;
+  for (size_t i = 0; i + 1 < bytes; i += 2) {
+    const unsigned unit = src[i] | unsigned(src[i + 1]) << 8;
+    if (unit < 0x80) {
+      dest[out++] = static_cast<unsigned char>(unit);
+      continue;
+    }
+    // A surrogate pair is one character outside the code page: one '?' for both units.
+    if (IsHighSurrogate(unit) && i + 3 < bytes && IsLowSurrogate(src[i + 2] | unsigned(src[i + 3]) << 8)) {
+      dest[out++] = '?';
+      i += 2;
+      continue;
+    }
+    const unsigned ks = UnicodeToKs(char16_t(unit));
+    if (ks == 0) {
+      dest[out++] = '?';
+    } else {
+      dest[out++] = static_cast<unsigned char>(ks >> 8);
+      dest[out++] = static_cast<unsigned char>(ks & 0xFF);
+    }
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = 0xFFFD;  // not a scalar value
+  if (ch < 0x80) {
+    out += char(ch);
+  } else if (ch < 0x800) {
+    out += char(0xC0 | ch >> 6);
+    out += char(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += char(0xE0 | ch >> 12);
+    out += char(0x80 | (ch >> 6 & 0x3F));
+    out += char(0x80 | (ch & 0x3F));
+  } else {
+    out += char(0xF0 | ch >> 18);
+    out += char(0x80 | (ch >> 12 & 0x3F));
+    out += char(0x80 | (ch >> 6 & 0x3F));
+    out += char(0x80 | (ch & 0x3F));
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,23 @@
+// Code page 949 (KS X 1001 with its extension) to and from Unicode, from the generated table.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace lumora {
+
+// Unicode of a double-byte KS code (first byte high), or 0 when code page 949 has none.
+char16_t KsToUnicode(unsigned code);
+
+// Double-byte KS code of a Unicode character, or 0 when code page 949 has none.
+// Characters below 0x80 are single bytes and are not looked up here.
+unsigned UnicodeToKs(char16_t ch);
+
+// UTF-16 little-endian bytes to code page 949 in dest (which holds at least `bytes` bytes);
+// characters the code page cannot hold become '?'. Returns the bytes written.
+size_t Utf16LeToKs(const unsigned char* src, size_t bytes, unsigned char* dest);
+
+// Appends the UTF-8 form of a Unicode scalar value.
+void AppendUtf8(std::string& out, char32_t ch);
+
+}  // namespace lumora

@@ -1,0 +1,61 @@
+#include "engine/layout.h"
+
+#include <algorithm>
+
+namespace lumora {
+
+int TGridMetrics::PageLines(int clientHeight) const {
+  return (clientHeight - TopGap) / std::max(1, LineHeight());
+}
+
+int TGridMetrics::PageCols(int clientWidth) const {
+  const int pitch = ColumnPitch();
+  return (clientWidth - LeftGap) / (pitch == 0 ? 1 : pitch);
+}
+
+int GetWordWrapSize(int wordWrap, const TGridMetrics& metrics, int pageCols, int wordWrapSize) {
+  int cols = 80;
+  switch (wordWrap) {
+    case wrNone: {
+      const int pitch = metrics.ColumnPitch();
+      cols = pitch > 0 ? (kImageWidth - metrics.LeftGap) / pitch : kImageWidth;
+      break;
+    }
+    case wrWindow: cols = pageCols; break;
+    case wrUser: cols = wordWrapSize; break;
+  }
+  return std::max(2, cols);
+}
+
+int GetStrPos(const unsigned char* text, int length, int count, int mode, int tabSize) {
+  if (count <= 0) return 0;
+  if (tabSize < 1) tabSize = 1;
+  int column = 0, index = 0;
+  while (index < length && text[index] != 0) {
+    const int start = index, startColumn = column;
+    if (mode == 2 && start >= count) return column;
+    if (text[index] >= 0x80) {
+      index += 2;
+      column += 2;
+    } else if (text[index] == '\t') {
+      ++index;
+      column += tabSize - column % tabSize;
+    } else {
+      ++index;
+      ++column;
+    }
+    switch (mode) {
+      case 0: if (column >= count) return startColumn; break;
+      case 1: if (column >= count) return column; break;
+      case 3: if (column >= count) return start; break;
+      case 4: if (index >= count) return index; break;
+    }
+  }
+  switch (mode) {
+    case 2: return column;
+    case 4: return std::min(index, length);
+    default: return 0;
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,32 @@
+// Layout arithmetic of the character grid: wrap width, page size, byte <-> column.
+#pragma once
+
+namespace lumora {
+
+enum TWordWrap : int { wrNone, wrWindow, wrUser };
+
+// Width of the off-screen image: the widest line that is drawn unwrapped.
+constexpr int kImageWidth = 2048;
+
+struct TGridMetrics {
+  int CharWidth = 1;   // one column in pixels
+  int CharHeight = 1;  // one cell in pixels
+  int CharSpace = 0;   // -3 .. 10
+  int LineSpace = 0;   // 0 .. 50
+  int LeftGap = 0;     // 0 .. 400
+  int TopGap = 0;      // 0 .. 200
+
+  int LineHeight() const { return CharHeight + LineSpace; }
+  int ColumnPitch() const { return CharWidth + CharSpace; }
+  // Whole lines and columns that fit a client area beyond the gaps.
+  int PageLines(int clientHeight) const;
+  int PageCols(int clientWidth) const;
+};
+
+// Columns per display line for a wrap mode; at least 2.
+int GetWordWrapSize(int wordWrap, const TGridMetrics& metrics, int pageCols, int wordWrapSize);
+
+// Byte offsets <-> columns within one line (modes 0..4, see the layout rules).
+int GetStrPos(const unsigned char* text, int length, int count, int mode, int tabSize);
+
+}  // namespace lumora

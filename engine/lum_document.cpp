@@ -1,0 +1,294 @@
+#include "engine/lum_document.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/file_type.h"
+#include "engine/han_code.h"
+#include "engine/han_convert.h"
+#include "engine/han_detect.h"
+#include "engine/html_strip.h"
+#include "engine/kanji_table.h"
+#include "engine/ks_unicode.h"
+#include "engine/layout.h"
+
+namespace lumora {
+
+bool TLumDocument::ReadBinary = false;
+bool TLumDocument::JisFileExist = false;
+
+namespace {
+
+constexpr int kIndexCapacity = TLumDocument::kMaxLines + 3;
+constexpr int kBinaryProbeBytes = 1024;
+constexpr unsigned char kOldEndOfFile = 0x1A;
+
+std::unique_ptr<unsigned char[]> NewBuffer(size_t textLength) {
+  return std::unique_ptr<unsigned char[]>(new unsigned char[textLength + TLumDocument::kSpareBytes]);
+}
+
+// Writes CR LF NUL behind the text; returns the length that counts them (none for an empty text).
+int AppendLineEnd(unsigned char* buffer, int textLength) {
+  buffer[textLength] = '\r';
+  buffer[textLength + 1] = '\n';
+  buffer[textLength + 2] = 0;
+  return textLength == 0 ? 0 : textLength + 2;
+}
+
+const TKanjiTable* ShiftJisCheck() { return TLumDocument::JisFileExist ? SharedKanjiTable() : nullptr; }
+
+}  // namespace
+
+TLumDocument::TLumDocument() : ConverterTimeoutMs(kConverterTimeoutMs), LineStart(kIndexCapacity, 0) {}
+
+TLumDocument::~TLumDocument() = default;
+
+void TLumDocument::TakeBuffer(std::unique_ptr<unsigned char[]> buffer, int textLength) {
+  buffer_ = std::move(buffer);
+  TextLength = textLength;
+  BlockStart = BlockEnd = 0;
+}
+
+int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxBytes) {
+  std::unique_ptr<TCheckedFile> checked = CheckFileType(fileName, AutoDetectHwp, ConverterTimeoutMs);
+  if (!checked) return 0;
+  struct stat info {};
+  if (fstat(fileno(checked->File), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  long long length = info.st_size;
+  if (maxBytes > 0 && maxBytes < length) length = maxBytes;
+  // Offsets are ints; a text that cannot be indexed by them cannot be opened.
+  if (length > INT_MAX - kSpareBytes - 16) return 0;
+
+  std::unique_ptr<unsigned char[]> buffer = NewBuffer(size_t(length));
+  const int read = int(std::fread(buffer.get(), 1, size_t(length), checked->File));
+  if (read < length && std::ferror(checked->File)) return 0;
+  int textLength = read;
+
+  UnicodeBom = 0;
+  Modified = false;
+  FileName = fileName;
+  FileSize = info.st_size;
+  const int probe = std::min(textLength, kBinaryProbeBytes);
+  if (probe >= 2 && buffer[0] == 0xFF && buffer[1] == 0xFE) {
+    UnicodeBom = 2;
+  } else if (!ReadBinary && std::memchr(buffer.get(), 0, size_t(probe))) {
+    Clear();
+    FileName = fileName;
+    return -1;
+  }
+  const int topOffset = TopLine > 0 && TopLine < LineCount ? LineStart[TopLine] : 0;
+
+  if (UnicodeBom) {
+    textLength = int(Utf16LeToKs(buffer.get() + 2, size_t(textLength - 2), buffer.get()));
+  }
+  if (textLength > 0 && buffer[textLength - 1] == kOldEndOfFile) buffer[textLength - 1] = ' ';
+  TakeBuffer(std::move(buffer), AppendLineEnd(buffer.get(), textLength));
+  appendedLineEnd_ = TextLength ? 2 : 0;
+  FileKind = checked->Kind;
+
+  if (FileKind == fkHtml && ViewHtml) {
+    StripHtmlText();
+  } else {
+    ViewHtml = false;
+  }
+
+  if (FileKind == fkDescription) HanCode = 2;
+  else if (code >= 0) HanCode = code;
+  else if (MixMode) HanCode = 3;
+  else if (AutoDetect) HanCode = DetectHanCode(Buffer(), TextLength, true, ShiftJisCheck());
+  else HanCode = 0;
+
+  LeftCol = 0;
+  LineCount = 0;
+  TopLine = 0;
+  SetTextWordWrap(WrapCols, TabSize);
+  TopLine = GetCurLinePos(topOffset);
+  return 1;
+}
+
+void TLumDocument::StripHtmlText() {
+  if (!buffer_) return;
+  const std::string text = StripHtml(Buffer(), size_t(TextLength));
+  std::unique_ptr<unsigned char[]> buffer = NewBuffer(text.size());
+  std::memcpy(buffer.get(), text.data(), text.size());
+  buffer[text.size()] = 0;
+  TakeBuffer(std::move(buffer), int(text.size()));
+  appendedLineEnd_ = 0;
+}
+
+void TLumDocument::Clear() {
+  buffer_.reset();
+  TopLine = LeftCol = TextLength = LineCount = 0;
+  BlockStart = BlockEnd = 0;
+  IndexCut = false;
+  appendedLineEnd_ = 0;
+  ScrollScale = 1;
+  ScrollMax = 0;
+}
+
+void TLumDocument::ReplaceText(const std::string& text, const std::string& fileName, int code) {
+  std::unique_ptr<unsigned char[]> buffer = NewBuffer(text.size() + 3);
+  std::memcpy(buffer.get(), text.data(), text.size());
+  const int textLength = AppendLineEnd(buffer.get(), int(text.size()));
+  TakeBuffer(std::move(buffer), textLength);
+  appendedLineEnd_ = TextLength ? 2 : 0;
+  FileName = fileName;
+  Modified = false;
+  HanCode = code;
+  UnicodeBom = 0;  // what was written is in the chosen code now
+  SetTextWordWrap(WrapCols, TabSize);
+}
+
+void TLumDocument::SetTextWordWrap(int wrapCols, int tabSize) {
+  if (!buffer_) return;
+  WrapCols = std::max(2, wrapCols);
+  TabSize = std::clamp(tabSize, 1, 8);
+  IndexCut = false;
+  if (TopLine < 0) TopLine = 0;
+  const int topOffset = TopLine < LineCount ? LineStart[TopLine] : 0;
+
+  unsigned char* text = buffer_.get();
+  const int end = TextLength;
+  const int wrap = WrapCols, tab = TabSize;
+  int* starts = LineStart.data();
+  int count = end > 0 ? 1 : 0;
+  starts[0] = 0;
+  int column = 0;
+  int i = 0;
+  while (i < end) {
+    const int charStart = i;
+    const unsigned char c = text[i];
+    if (c >= 0x80) {
+      // A lead byte before a NUL is a character of its own.
+      if (text[i + 1] != 0) {
+        i += 2;
+        column += 2;
+      } else {
+        ++i;
+        ++column;
+      }
+    } else if (c >= 0x20 || c == '\r') {
+      ++i;
+      ++column;
+    } else {
+      ++i;
+      if (c == '\n') column = wrap;
+      else if (c == '\t') column = std::min(wrap, column + tab - column % tab);
+      else {
+        if (c == 0) text[charStart] = ' ';
+        ++column;
+      }
+    }
+    if (column < wrap) continue;
+    // A character that went beyond the width moves whole to the next line.
+    const int lineStart = column == wrap ? i : charStart;
+    starts[count] = lineStart;
+    if (count > kMaxLines) IndexCut = true;
+    if (++count > kMaxLines + 1) break;
+    column = i - lineStart;
+  }
+  LineCount = std::min(count, kMaxLines);
+
+  // The last line whose start is not after the old top offset.
+  TopLine = LineCount > 0 ? GetCurLinePos(topOffset) : 0;
+  ScrollScale = LineCount / 32768 + 1;
+  ScrollMax = std::max(0, (LineCount - 1) / ScrollScale);
+}
+
+int TLumDocument::GetTextLen(int line) const {
+  if (LineCount == 0 || line < 0 || line >= LineCount) return 0;
+  const int start = LineStart[line];
+  const int length = line == LineCount - 1 && !IndexCut ? TextLength - start : LineStart[line + 1] - start;
+  return std::clamp(length, 0, WrapCols);
+}
+
+int TLumDocument::GetTextLine(char* dest, int line) const {
+  const int length = GetTextLen(line);
+  if (length > 0) std::memcpy(dest, LinePtr(line), size_t(length));
+  dest[length] = 0;
+  return length;
+}
+
+int TLumDocument::GetCurLinePos(int offset) const {
+  if (LineCount == 0) return 0;
+  // The first start after the offset, minus one.
+  const int* first = LineStart.data();
+  const int* after = std::upper_bound(first, first + LineCount, offset);
+  return after == first ? 0 : int(after - first) - 1;
+}
+
+void TLumDocument::GetBlockPos() {
+  const int start = std::min(BlockStart, BlockEnd), end = std::max(BlockStart, BlockEnd);
+  BlockStartLine = GetCurLinePos(start);
+  BlockEndLine = GetCurLinePos(end);
+  auto offsetIn = [this](int line, int pointer) {
+    return std::clamp(pointer - LineStart[line], 0, GetTextLen(line));
+  };
+  BlockStartOffset = LineCount ? offsetIn(BlockStartLine, start) : 0;
+  BlockEndOffset = LineCount ? offsetIn(BlockEndLine, end) : 0;
+  // A column block that ends at the start of a line does not include that line.
+  if (BoxBlock && BlockEndOffset == 0 && LineCount) {
+    BlockEndLine = std::max(0, BlockEndLine - 1);
+    BlockEndOffset = offsetIn(BlockEndLine, end);
+  }
+}
+
+void TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(text.data());
+  int source = HanCode;
+  if (source == hcMix) source = DetectHanCode(bytes, int(text.size()), false, ShiftJisCheck());
+  if (targetCode == source || source == 2) return;
+  const TKanjiTable* kanji = SharedKanjiTable();
+  if (source == 4) {
+    if (kanji) kanji->ShiftJisToHan(targetCode == 1 ? 1 : 0, bytes, -1);
+  } else if (targetCode == 4) {
+    if (kanji) kanji->HanToShiftJis(source, bytes, -1);
+  } else {
+    ConvertHanCode(source, targetCode, bytes);
+  }
+}
+
+std::string TLumDocument::GetBlockBuffer(int targetCode) {
+  if (!buffer_ || !HasBlock()) return std::string();
+  const int start = std::min(BlockStart, BlockEnd), end = std::max(BlockStart, BlockEnd);
+  const char* text = reinterpret_cast<const char*>(Buffer());
+  if (!BoxBlock) {
+    std::string block(text + start, size_t(end - start));
+    if (block.back() == '\r') block += '\n';
+    GetBlockStr(block, targetCode);
+    return block;
+  }
+  GetBlockPos();
+  std::string out;
+  for (int line = BlockStartLine; line <= BlockEndLine; ++line) {
+    const unsigned char* p = LinePtr(line);
+    const int length = GetTextLen(line);
+    const int from = std::min(GetStrPos(p, length, BlockStartOffset, 4, TabSize), length);
+    const int to = std::min(GetStrPos(p, length, BlockEndOffset, 4, TabSize), length);
+    std::string piece = to > from ? std::string(reinterpret_cast<const char*>(p) + from, size_t(to - from)) : "";
+    if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+    GetBlockStr(piece, targetCode);
+    out += piece;
+    if (line != BlockEndLine) out += "\r\n";
+  }
+  return out;
+}
+
+void TLumDocument::ClearSelection() {
+  if (!buffer_ || LineCount == 0 || !HasBlock()) return;
+  const int start = std::min(BlockStart, BlockEnd), end = std::min(std::max(BlockStart, BlockEnd), TextLength);
+  Modified = true;
+  const int trailerStart = TextLength - appendedLineEnd_;
+  if (end > trailerStart) appendedLineEnd_ -= end - std::max(start, trailerStart);
+  unsigned char* text = Buffer();
+  std::memmove(text + start, text + end, size_t(TextLength - end + 1));
+  TextLength -= end - start;
+  BlockStart = BlockEnd = 0;
+  SetTextWordWrap(WrapCols, TabSize);
+}
+
+}  // namespace lumora

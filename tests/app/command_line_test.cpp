@@ -1,0 +1,114 @@
+// The windowless commands, run as a user runs them: the real executable in a fresh home.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace lumora {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+
+struct TResult {
+  int Status;
+  std::string Out, Err;
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  TResult Run(const std::vector<std::string>& args) {
+    std::string command = "LUMORA_HOME=" + Quoted(home.Path()) + " " + Quoted(LUMORA_BINARY);
+    for (const std::string& arg : args) command += " " + Quoted(arg);
+    command += " >" + Quoted(home.File("out")) + " 2>" + Quoted(home.File("err"));
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(home.File("out")), ReadBytes(home.File("err"))};
+  }
+  void InstallKanjiTable() {
+    std::filesystem::copy_file(std::string(LUMORA_SOURCE_DATA) + "/Kanji.tbl", home.File("Kanji.tbl"));
+  }
+  TempFolder home, files;
+};
+
+TEST_F(CommandLine, InfoReportsTheLoadedDocument) {
+  const std::string ks = files.Write("ks.txt", "\xB0\xA1\xB3\xAA\xB4\xD9\r\nabc");
+  EXPECT_EQ("code=0 name=KS unicode=0 kind=1 bytes=13 lines=3 cut=0\n", Run({"--info", ks}).Out);
+  EXPECT_EQ("code=1 name=KSSM unicode=0 kind=1 bytes=13 lines=3 cut=0\n", Run({"--info", "--code", "1", ks}).Out);
+  EXPECT_EQ("code=2 name=ASCII unicode=0 kind=1 bytes=13 lines=3 cut=0\n", Run({"--info", "--ascii", ks}).Out);
+  EXPECT_EQ("code=0 name=KS unicode=0 kind=1 bytes=13 lines=8 cut=0\n", Run({"--info", "--wrap", "2", ks}).Out);
+
+  const std::string html = files.Write("a.html", "<p>\xB0\xA1</p>");
+  EXPECT_EQ("code=0 name=KS unicode=0 kind=2 bytes=4 lines=3 cut=0\n", Run({"--info", html}).Out);
+  const std::string utf16 = files.Write("u.txt", std::string("\xFF\xFE\x00\xAC\x0D\x00\x0A\x00", 8));
+  EXPECT_EQ("code=0 name=KS unicode=2 kind=1 bytes=6 lines=3 cut=0\n", Run({"--info", utf16}).Out);
+}
+
+TEST_F(CommandLine, CatWritesUtf8AsShown) {
+  const std::string ks = files.Write("ks.txt", "\xB0\xA1 \xCA\xA1\r\n");  // 가 and the first Hanja
+  EXPECT_EQ("가 伽\r\n", Run({"--cat", ks}).Out);
+  EXPECT_EQ("가 가\r\n", Run({"--cat", "--hanja", ks}).Out);
+  const std::string johab = files.Write("johab.txt", "\x88\x61\x88\x61\x93\x65\r\n");  // 가가는
+  EXPECT_EQ("가가는\r\n", Run({"--cat", johab}).Out);
+  const std::string kana = files.Write("kana.txt", "\xAA\xAB\r\n");  // か
+  EXPECT_EQ("카\r\n", Run({"--cat", "--kana", kana}).Out);
+}
+
+TEST_F(CommandLine, ShiftJisConvertsThroughTheKanjiTable) {
+  InstallKanjiTable();
+  // いろは, a kanji and a kept kanji, in Shift-JIS.
+  const std::string sjis = files.Write("sjis.txt", "\x82\xA2\x82\xEB\x82\xCD\x93\xFA\x89\xB5\r\n");
+  EXPECT_EQ("code=4 name=S-JIS unicode=0 kind=1 bytes=14 lines=3 cut=0\n", Run({"--info", sjis}).Out);
+  EXPECT_EQ("いろは日卸\r\n", Run({"--cat", sjis}).Out);
+}
+
+TEST_F(CommandLine, ConvertRoundTripsAndWritesNoExtraLineEnd) {
+  const std::string ks = files.Write("ks.txt", "\xB0\xA1\xB3\xAA x\r\n\xB4\xD9");
+  ASSERT_EQ(0, Run({"--convert", "johab", ks, files.File("j.txt")}).Status);
+  EXPECT_EQ("\x88\x61\x90\x61 x\r\n\x94\x61", ReadBytes(files.File("j.txt")));
+  ASSERT_EQ(0, Run({"--convert", "ks", "--code", "1", files.File("j.txt"), files.File("k.txt")}).Status);
+  EXPECT_EQ(ReadBytes(ks), ReadBytes(files.File("k.txt")));
+  // Converting over the source itself replaces it whole.
+  ASSERT_EQ(0, Run({"--convert", "ks", ks, ks}).Status);
+  EXPECT_EQ(ReadBytes(files.File("k.txt")), ReadBytes(ks));
+}
+
+TEST_F(CommandLine, ExitStatusAndMessages) {
+  const TResult missing = Run({"--info", files.File("missing.txt")});
+  EXPECT_EQ(1, missing.Status);
+  EXPECT_EQ("Cannot open this file.\n", missing.Err);
+
+  const TResult binary = Run({"--cat", files.Write("bin.dat", std::string("MZ\0\0", 4))});
+  EXPECT_EQ(2, binary.Status);
+  EXPECT_EQ("This file type is Binary format.\n", binary.Err);
+
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+           {"--info"}, {"--info", "--hanja", "x"}, {"--info", "--code", "5", "x"}, {"--convert", "utf8", "a", "b"},
+           {"--convert", "ks", "a"}, {"--cat", "a", "b"}, {"--wrap", "x"}}) {
+    const TResult result = Run(wrong);
+    EXPECT_EQ(64, result.Status) << wrong[0];
+    EXPECT_NE(std::string::npos, result.Err.find("Usage:")) << wrong[0];
+  }
+  const TResult help = Run({"--help"});
+  EXPECT_EQ(0, help.Status);
+  EXPECT_NE(std::string::npos, help.Out.find("--convert"));
+
+  files.Write("ro.txt", "old");
+  std::filesystem::permissions(files.File("ro.txt"), std::filesystem::perms::owner_read);
+  EXPECT_EQ(1, Run({"--convert", "ks", files.Write("new.txt", "new"), files.File("ro.txt")}).Status);
+  EXPECT_EQ("old", ReadBytes(files.File("ro.txt")));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,200 @@
+#include "engine/lum_document.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+
+namespace lumora {
+namespace {
+
+using test::TempFolder;
+
+std::string Line(const TLumDocument& document, int line) {
+  std::string text(size_t(document.WrapCols) + 1, '\0');
+  text.resize(size_t(document.GetTextLine(text.data(), line)));
+  return text;
+}
+
+TEST(LoadFromFile, AppendsLineEndAndIndexesLines) {
+  TempFolder folder;
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"abc", {"abc\r\n", ""}},
+      {"abc\r\n", {"abc\r\n", "\r\n", ""}},
+      {"x\x1A", {"x \r\n", ""}},  // the old end-of-file mark shows as a blank
+  };
+  for (const Case& c : cases) {
+    TLumDocument document;
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.txt", c.bytes)));
+    EXPECT_EQ(c.bytes.empty() ? 0 : int(c.bytes.size()) + 2, document.TextLength);
+    ASSERT_EQ(int(c.lines.size()), document.LineCount) << c.bytes;
+    for (int i = 0; i < document.LineCount; ++i) EXPECT_EQ(c.lines[size_t(i)], Line(document, i));
+  }
+}
+
+TEST(LoadFromFile, RefusesBinaryByTheFirst1024Bytes) {
+  TempFolder folder;
+  std::string zeroAt1023(1100, 'a'), zeroAt1024(1100, 'a');
+  zeroAt1023[1023] = 0;
+  zeroAt1024[1024] = 0;
+  TLumDocument document;
+  EXPECT_EQ(-1, document.LoadFromFile(folder.Write("b.txt", zeroAt1023)));
+  EXPECT_EQ(nullptr, document.Buffer());
+  EXPECT_EQ(0, document.LineCount);
+
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("c.txt", zeroAt1024)));
+  EXPECT_EQ(' ', document.Buffer()[1024]);
+
+  // UTF-16 text is full of zero bytes and is no binary file.
+  const std::string utf16("\xFF\xFE\x00\xAC\x0D\x00\x0A\x00", 8);
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("u.txt", utf16)));
+  EXPECT_EQ(2, document.UnicodeBom);
+  EXPECT_EQ(std::string("\xB0\xA1\r\n\r\n"), std::string(reinterpret_cast<const char*>(document.Buffer()), 6));
+  EXPECT_EQ(6, document.TextLength);
+
+  TLumDocument::ReadBinary = true;
+  EXPECT_EQ(1, document.LoadFromFile(folder.File("b.txt")));
+  TLumDocument::ReadBinary = false;
+}
+
+TEST(LoadFromFile, FailureKeepsThePreviousDocument) {
+  TempFolder folder;
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.txt", "kept\r\n")));
+  EXPECT_EQ(0, document.LoadFromFile(folder.File("missing.txt")));
+  EXPECT_EQ(0, document.LoadFromFile(folder.Path()));  // a folder is no document
+  EXPECT_EQ(folder.File("a.txt"), document.FileName);
+  EXPECT_EQ("kept\r\n", Line(document, 0));
+}
+
+TEST(LoadFromFile, MaximumBytesAndCodeChoice) {
+  TempFolder folder;
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.txt", std::string(1000, 'x')), -1, 100));
+  EXPECT_EQ(102, document.TextLength);
+  EXPECT_EQ(1000, document.FileSize);
+
+  const std::string ks = "\xB0\xA1\xB3\xAA\r\n";  // 가나
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("k.txt", ks)));
+  EXPECT_EQ(0, document.HanCode);
+  ASSERT_EQ(1, document.LoadFromFile(folder.File("k.txt"), 1));
+  EXPECT_EQ(1, document.HanCode);
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("k.NFO", ks)));
+  EXPECT_EQ(2, document.HanCode);
+  document.MixMode = true;
+  ASSERT_EQ(1, document.LoadFromFile(folder.File("k.txt")));
+  EXPECT_EQ(3, document.HanCode);
+}
+
+TEST(LoadFromFile, HtmlIsStrippedOnlyForHtmlFilesWithTheSwitchOn) {
+  TempFolder folder;
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.HTML", "a<BR>b")));
+  EXPECT_EQ(2, document.FileKind);
+  EXPECT_EQ("a\n", Line(document, 0));
+  EXPECT_EQ("b\n", Line(document, 1));
+
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.txt", "a<BR>b")));
+  EXPECT_FALSE(document.ViewHtml);
+  EXPECT_EQ("a<BR>b\r\n", Line(document, 0));
+}
+
+TEST(SetTextWordWrap, BreaksByColumns) {
+  TempFolder folder;
+  struct Case {
+    std::string bytes;
+    int wrap, tab;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // A syllable that would straddle the limit moves whole to the next line.
+      {"123456789\xB0\xA1", 10, 4, {"123456789", "\xB0\xA1\r\n", ""}},
+      {"1234567890\r\n", 10, 4, {"1234567890", "\r\n", "\r\n", ""}},
+      {"123456789\r\n", 10, 4, {"123456789\r", "\n", "\r\n", ""}},
+      {"abc\td", 10, 4, {"abc\td\r\n", ""}},
+      {"123456789\tx", 10, 4, {"123456789\t", "x\r\n", ""}},  // a tab at column 9 ends the line
+      {"ab", 0, 4, {"ab", "\r\n", ""}},                      // at least two columns
+  };
+  for (const Case& c : cases) {
+    TLumDocument document;
+    document.WrapCols = c.wrap;
+    document.TabSize = c.tab;
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write("w.txt", c.bytes)));
+    ASSERT_EQ(int(c.lines.size()), document.LineCount) << c.bytes;
+    for (int i = 0; i < document.LineCount; ++i) EXPECT_EQ(c.lines[size_t(i)], Line(document, i)) << c.bytes;
+  }
+}
+
+TEST(SetTextWordWrap, CutsAt512000LinesAndKeepsTheTopText) {
+  TempFolder folder;
+  std::string many;
+  for (int i = 0; i < 600000; ++i) many += "l\n";
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("many.txt", many)));
+  EXPECT_EQ(TLumDocument::kMaxLines, document.LineCount);
+  EXPECT_TRUE(document.IndexCut);
+  EXPECT_EQ(2, document.GetTextLen(document.LineCount - 1));  // measured by the next start
+  EXPECT_EQ(16, document.ScrollScale);
+
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("short.txt", "x")));
+  EXPECT_FALSE(document.IndexCut);
+
+  std::string words;
+  for (int i = 0; i < 100; ++i) words += "abcdefghij";
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("long.txt", words)));
+  document.SetTextWordWrap(10, 4);
+  document.TopLine = 37;  // starts at byte 370
+  document.SetTextWordWrap(8, 4);
+  EXPECT_EQ(46, document.TopLine);  // the line holding byte 370 starts at 368
+  EXPECT_EQ(46, document.GetCurLinePos(370));
+  EXPECT_EQ(document.LineCount - 1, document.GetCurLinePos(document.TextLength + 5));
+}
+
+TEST(Block, StreamAndColumnText) {
+  TempFolder folder;
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("b.txt", "line0\r\nline1\r\n0123456789\r\nabcdefghijkl\r\n\xB0\xA1\xB0\xA1\xB0\xA1xyz\r\n")));
+  // Stream from line 1 offset 2 to line 2 offset 3; a block ending after CR gets its LF.
+  document.BlockStart = document.LineStart[2] + 3;
+  document.BlockEnd = document.LineStart[1] + 2;
+  EXPECT_EQ("ne1\r\n012", document.GetBlockBuffer(0));
+  document.BlockEnd = document.LineStart[1] + 6;
+  document.BlockStart = document.LineStart[1] + 2;
+  EXPECT_EQ("ne1\r\n", document.GetBlockBuffer(0));
+
+  // Column block from (2, 3) to (4, 7): an offset inside a syllable moves past it.
+  document.BoxBlock = true;
+  document.BlockStart = document.LineStart[2] + 3;
+  document.BlockEnd = document.LineStart[4] + 7;
+  EXPECT_EQ("3456\r\ndefg\r\n\xB0\xA1x", document.GetBlockBuffer(0));
+  // Ending at the start of a line leaves that line out.
+  document.BlockEnd = document.LineStart[4];
+  document.GetBlockPos();
+  EXPECT_EQ(3, document.BlockEndLine);
+
+  document.BoxBlock = false;
+  document.BlockStart = 0;
+  document.BlockEnd = 7;
+  const int before = document.TextLength;
+  document.ClearSelection();
+  EXPECT_EQ(before - 7, document.TextLength);
+  EXPECT_TRUE(document.Modified);
+  EXPECT_EQ("line1\r\n", Line(document, 0));
+  EXPECT_FALSE(document.HasBlock());
+}
+
+TEST(Block, ConvertsToTheTargetCode) {
+  TempFolder folder;
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("j.txt", "\x88\x61 x"), 1));  // Johab 가
+  document.BlockEnd = document.OwnTextLength();
+  EXPECT_EQ("\xB0\xA1 x", document.GetBlockBuffer(0));
+  EXPECT_EQ("\x88\x61 x", document.GetBlockBuffer(1));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and runs every test, then runs each fuzz target
+# briefly. Used by CI exactly as the README shows it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/setup-debian.sh
+
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=ON
+cmake --build build-test -j2
+(cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON
+cmake --build build-fuzz -j2
+seconds=${LUMORA_FUZZ_SECONDS:-15}
+for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
+  name=$(basename "$fuzzer")
+  corpus=tests/fuzz/corpus/${name#fuzz_}
+  work=$(mktemp -d)
+  [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  echo "fuzzing $name for ${seconds}s"
+  "$fuzzer" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 "$work" 2>"$work.log" \
+    || { tail -50 "$work.log"; exit 1; }
+  rm -rf "$work" "$work.log"
+done
+echo "fuzzing: all targets ran clean"
