@@ -120,44 +120,67 @@ int Info(const TCommand& command) {
   return kExitOk;
 }
 
+// Standard output in large blocks; a line is written straight into the block.
+class TOutputBlock {
+ public:
+  // Room for `bytes` more, flushing first when the block is full.
+  char* Reserve(size_t bytes) {
+    if (used_ + bytes > block_.size()) {
+      Flush();
+      if (bytes > block_.size()) block_.resize(bytes);
+    }
+    return block_.data() + used_;
+  }
+  void Commit(char* end) { used_ = size_t(end - block_.data()); }
+  bool Flush() {
+    const bool written = std::fwrite(block_.data(), 1, used_, stdout) == used_;
+    used_ = 0;
+    return written && std::fflush(stdout) == 0;
+  }
+
+ private:
+  std::vector<char> block_ = std::vector<char>(size_t(4) << 20);
+  size_t used_ = 0;
+};
+
 int Cat(const TCommand& command) {
   TLumDocument document;
   if (const int status = Load(document, command)) return status;
   unsigned char* text = document.Buffer();
   const int length = document.OwnTextLength();
   // The viewer shows a NUL as a blank; the lines past the index get the same treatment.
-  std::replace(text, text + length, static_cast<unsigned char>(0), static_cast<unsigned char>(' '));
+  for (void* nul = std::memchr(text, 0, size_t(length)); nul;
+       nul = std::memchr(nul, 0, size_t(text + length - static_cast<unsigned char*>(nul))))
+    *static_cast<unsigned char*>(nul) = ' ';
 
   TDisplayOptions options;
   options.HanjaMode = command.Hanja;
   options.JapanMode = command.Kana;
   options.JisFileExist = TLumDocument::JisFileExist;
   const bool plainKs = document.HanCode == hcKS && !command.Hanja && !command.Kana;
-  std::string out, line;
-  out.reserve(1 << 21);
+  TOutputBlock out;
+  std::string line;
   for (int start = 0; start < length;) {
     const void* lf = std::memchr(text + start, '\n', size_t(length - start));
     const int end = lf ? int(static_cast<const unsigned char*>(lf) - text) + 1 : length;
+    const int bytes = end - start;
+    char* dest = out.Reserve(3 * size_t(bytes));
     if (document.HanCode == hcAscii) {
-      AppendSingleByteLineAsUtf8(out, text + start, end - start);
+      dest = SingleByteLineToUtf8(text + start, bytes, dest);
     } else if (plainKs) {
-      AppendKsLineAsUtf8(out, text + start, end - start, false);
+      dest = KsLineToUtf8(text + start, bytes, false, dest);
     } else {
-      line.assign(reinterpret_cast<const char*>(text) + start, size_t(end - start));
+      line.assign(reinterpret_cast<const char*>(text) + start, size_t(bytes));
       unsigned char* copy = reinterpret_cast<unsigned char*>(line.data());
       int lineCode = 0;
-      const int prepared = GetStrHanCode(copy, int(line.size()), document.HanCode, options, lineCode);
-      if (prepared == hcAscii) AppendSingleByteLineAsUtf8(out, copy, int(line.size()));
-      else AppendKsLineAsUtf8(out, copy, int(line.size()), lineCode == hcShiftJis);
+      const int prepared = GetStrHanCode(copy, bytes, document.HanCode, options, lineCode);
+      dest = prepared == hcAscii ? SingleByteLineToUtf8(copy, bytes, dest)
+                                 : KsLineToUtf8(copy, bytes, lineCode == hcShiftJis, dest);
     }
+    out.Commit(dest);
     start = end;
-    if (out.size() >= (1u << 20)) {
-      std::fwrite(out.data(), 1, out.size(), stdout);
-      out.clear();
-    }
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return std::fflush(stdout) == 0 ? kExitOk : kExitCannotOpen;
+  return out.Flush() ? kExitOk : kExitCannotOpen;
 }
 
 int Convert(const TCommand& command) {

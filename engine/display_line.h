@@ -23,9 +23,12 @@ int GetStrHanCode(unsigned char* text, int length, int documentCode, const TDisp
 // Appends the UTF-8 form of a prepared KS line. The kept kanji of a Shift-JIS line are shown
 // as themselves; codes without a character become U+FFFD, so every pair keeps its cell.
 void AppendKsLineAsUtf8(std::string& out, const unsigned char* text, int length, bool shiftJisLine);
+// The same into dest, which holds at least 3 * length bytes; returns the end.
+char* KsLineToUtf8(const unsigned char* text, int length, bool shiftJisLine, char* dest);
 
 // Appends the UTF-8 form of a line of an ASCII document: every byte is one character, the
 // upper half as the DOS code page 437 that description files are drawn in.
 void AppendSingleByteLineAsUtf8(std::string& out, const unsigned char* text, int length);
+char* SingleByteLineToUtf8(const unsigned char* text, int length, char* dest);
 
 }  // namespace lumora

@@ -88,6 +88,11 @@ char32_t KeptKanjiUnicode(unsigned code) {
   return kept ? kept->unicode : 0;
 }
 
+int KeptKanjiPosition(unsigned code) {
+  const TKeptKanji* kept = FindKeptKanji(code);
+  return kept ? int(kept - std::begin(kKeptKanji)) : -1;
+}
+
 std::unique_ptr<TKanjiTable> TKanjiTable::Parse(const unsigned char* data, size_t size) {
   if (data == nullptr || size < kHeaderSize) return nullptr;
   std::uint32_t blockSize[kGroupCount];

@@ -12,6 +12,8 @@ namespace lumora {
 bool IsKeptKanji(unsigned code);
 // The Unicode character of a kept kanji, or 0 when the code is not one of them.
 char32_t KeptKanjiUnicode(unsigned code);
+// Position 0..16 of a kept kanji in code order (the order of their built-in glyphs), or -1.
+int KeptKanjiPosition(unsigned code);
 
 class TKanjiTable {
  public:

@@ -59,23 +59,29 @@ size_t Utf16LeToKs(const unsigned char* src, size_t bytes, unsigned char* dest) 
   return out;
 }
 
-void AppendUtf8(std::string& out, char32_t ch) {
+char* PutUtf8(char* dest, char32_t ch) {
   if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = 0xFFFD;  // not a scalar value
   if (ch < 0x80) {
-    out += char(ch);
+    *dest++ = char(ch);
   } else if (ch < 0x800) {
-    out += char(0xC0 | ch >> 6);
-    out += char(0x80 | (ch & 0x3F));
+    *dest++ = char(0xC0 | ch >> 6);
+    *dest++ = char(0x80 | (ch & 0x3F));
   } else if (ch < 0x10000) {
-    out += char(0xE0 | ch >> 12);
-    out += char(0x80 | (ch >> 6 & 0x3F));
-    out += char(0x80 | (ch & 0x3F));
+    *dest++ = char(0xE0 | ch >> 12);
+    *dest++ = char(0x80 | (ch >> 6 & 0x3F));
+    *dest++ = char(0x80 | (ch & 0x3F));
   } else {
-    out += char(0xF0 | ch >> 18);
-    out += char(0x80 | (ch >> 12 & 0x3F));
-    out += char(0x80 | (ch >> 6 & 0x3F));
-    out += char(0x80 | (ch & 0x3F));
+    *dest++ = char(0xF0 | ch >> 18);
+    *dest++ = char(0x80 | (ch >> 12 & 0x3F));
+    *dest++ = char(0x80 | (ch >> 6 & 0x3F));
+    *dest++ = char(0x80 | (ch & 0x3F));
   }
+  return dest;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  char bytes[4];
+  out.append(bytes, size_t(PutUtf8(bytes, ch) - bytes));
 }
 
 }  // namespace lumora

@@ -17,6 +17,10 @@ unsigned UnicodeToKs(char16_t ch);
 // characters the code page cannot hold become '?'. Returns the bytes written.
 size_t Utf16LeToKs(const unsigned char* src, size_t bytes, unsigned char* dest);
 
+// Writes the UTF-8 form of a Unicode scalar value (at most 4 bytes) and returns its end;
+// anything that is not a scalar value becomes U+FFFD.
+char* PutUtf8(char* dest, char32_t ch);
+
 // Appends the UTF-8 form of a Unicode scalar value.
 void AppendUtf8(std::string& out, char32_t ch);
 

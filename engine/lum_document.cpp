@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -37,6 +38,21 @@ int AppendLineEnd(unsigned char* buffer, int textLength) {
   buffer[textLength + 1] = '\n';
   buffer[textLength + 2] = 0;
   return textLength == 0 ? 0 : textLength + 2;
+}
+
+// Position of the first byte below 0x20 in [from, limit), or limit. Reads whole words; the
+// buffer's spare room lies behind the text.
+int FindControlByte(const unsigned char* text, int from, int limit) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  int i = from;
+  for (; i + 8 <= limit; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    const uint64_t below = (word - kOnes * 0x20) & ~word & kHighs;
+    if (below) return i + __builtin_ctzll(below) / 8;
+  }
+  while (i < limit && text[i] >= 0x20) ++i;
+  return i;
 }
 
 const TKanjiTable* ShiftJisCheck() { return TLumDocument::JisFileExist ? SharedKanjiTable() : nullptr; }
@@ -160,6 +176,20 @@ void TLumDocument::SetTextWordWrap(int wrapCols, int tabSize) {
   int column = 0;
   int i = 0;
   while (i < end) {
+    // Bytes that are no control characters take one column each, pairs included: skip
+    // such a run at once while it cannot reach the width.
+    const int limit = std::min(end, i + (wrap - column) - 2);
+    if (limit > i) {
+      const int stop = FindControlByte(text, i, limit);
+      // A run of high bytes starts at a character boundary (after a low byte, or at i), so
+      // an odd run ends in a lead byte that the step below pairs with what follows.
+      int high = 0;
+      while (stop - 1 - high >= i && text[stop - 1 - high] >= 0x80) ++high;
+      const int plain = stop - i - (high & 1);
+      column += plain;
+      i += plain;
+      if (i >= end) break;
+    }
     const int charStart = i;
     const unsigned char c = text[i];
     if (c >= 0x80) {

@@ -1,0 +1,7 @@
+// The special font file reader on any bytes.
+#include "fuzz_bitmap_font_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  lumora::FuzzBitmapFontReader(data, size, lumora::LoadSpecialFont, {4096, 9216});
+  return 0;
+}
