@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/kanji_table.h"
@@ -57,6 +58,18 @@ TEST(DetectHanCode, JohabTypicalAndSequenceRules) {
   // BBA1 right after B7A1 is Johab evidence; a line end in between breaks the sequence.
   EXPECT_EQ(1, Detect(Pairs(0xB7A1, 1) + Pairs(0xBBA1, 1), false));
   EXPECT_EQ(0, Detect(Pairs(0xB7A1, 1) + "\n" + Pairs(0xBBA1, 1), false));
+}
+
+TEST(DetectHanCode, ShiftJisNeedsTheKanjiTable) {
+  const std::unique_ptr<TKanjiTable> table = TKanjiTable::Load(std::string(LUMORA_SOURCE_DATA) + "/Kanji.tbl");
+  ASSERT_TRUE(table);
+  // Kanji and kana of Shift-JIS (leads 81..97), none of them a marker code.
+  const std::string japanese = Pairs(0x93FA, 30) + Pairs(0x967B, 30) + Pairs(0x82A0, 20) + Pairs(0x8341, 20);
+  EXPECT_EQ(4, Detect(japanese, true, table.get()));
+  EXPECT_EQ(4, Detect(japanese, false, table.get()));
+  const int withoutTable = Detect(japanese, true);
+  EXPECT_TRUE(withoutTable == 0 || withoutTable == 1 || withoutTable == 3);
+  EXPECT_NE(4, Detect(japanese, false));  // line mode with the check off, as the title list runs it
 }
 
 TEST(CheckByteCode, ClassifiesEveryByte) {
