@@ -154,6 +154,25 @@ TEST(SetTextWordWrap, CutsAt512000LinesAndKeepsTheTopText) {
   EXPECT_EQ(document.LineCount - 1, document.GetCurLinePos(document.TextLength + 5));
 }
 
+TEST(SetTextWordWrap, LongLinesAndOddBytes) {
+  TempFolder folder;
+  TLumDocument document;
+  // 100,000 bytes without a line end, syllables and a lead byte at the very end.
+  std::string longLine;
+  while (longLine.size() < 100000) longLine += "\xB0\xA1x";
+  longLine += '\xB0';
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("long.txt", longLine)));
+  int total = 0;
+  for (int i = 0; i < document.LineCount; ++i) {
+    EXPECT_LE(document.GetTextLen(i), document.WrapCols);
+    total += document.GetTextLen(i);
+  }
+  EXPECT_EQ(document.TextLength, total);
+  // A lead byte before LF pairs with it: the line goes on.
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("lf.txt", "a\xB0\nb")));
+  EXPECT_EQ(2, document.LineCount);
+}
+
 TEST(Block, StreamAndColumnText) {
   TempFolder folder;
   TLumDocument document;
