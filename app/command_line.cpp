@@ -16,6 +16,8 @@
 #include "engine/layout.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
+#include "caption/caption_command.h"
+#include "reading/title_list_command.h"
 
 namespace lumora {
 namespace {
@@ -25,6 +27,10 @@ const char kUsage[] =
     "       lumora --info [--wrap N] [--code N] [--ascii] FILE\n"
     "       lumora --cat [--code N] [--hanja] [--kana] FILE\n"
     "       lumora --convert ks|johab|sjis [--code N] FILE OUT\n"
+    "       lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
+    "                      [--fast] [--wrap N] FILE\n"
+    "       lumora --titles FILE\n"
+    "       lumora --captions FILE\n"
     "\n"
     "Lumora views plain-text documents in the legacy Korean codes (KS / code page 949,\n"
     "Johab, Shift-JIS, UTF-16 or mixed line by line). It detects the code and shows the\n"
@@ -39,6 +45,13 @@ const char kUsage[] =
     "  --cat FILE      write the whole text in UTF-8 as the viewer shows it\n"
     "  --convert CODE FILE OUT\n"
     "                  save the document in KS, Johab (KSSM) or Shift-JIS to OUT\n"
+    "  --render OUT.png FILE\n"
+    "                  draw one page as the viewer draws it into a PNG (from line N,\n"
+    "                  window size WxH, the 16- or 24-dot bitmap font or a window font,\n"
+    "                  fast mode)\n"
+    "  --titles FILE   list the post titles of a capture: tab (Board, Down, Mail), line,\n"
+    "                  title, separated by TABs; list types come from ListType.Ini\n"
+    "  --captions FILE list the captions of a caption (SAMI) file: time, TAB, caption\n"
     "\n"
     "Options:\n"
     "  --code N        take the document as code N instead of detecting it\n"
@@ -209,6 +222,15 @@ bool RunCommandLine(int argc, char** argv, int& exitCode) {
   if (first == "--help" || first == "-h") {
     std::fputs(kUsage, stdout);
     exitCode = kExitOk;
+    return true;
+  }
+  if (first == "--titles" || first == "--captions") {
+    if (args.size() != 2 || args[1].rfind("--", 0) == 0) {
+      std::fputs(kUsage, stderr);
+      exitCode = kExitUsage;
+    } else {
+      exitCode = first == "--titles" ? PrintTitleList(args[1], stdout) : PrintCaptions(args[1], stdout);
+    }
     return true;
   }
   if (first != "--info" && first != "--cat" && first != "--convert") return false;

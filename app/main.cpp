@@ -1,11 +1,13 @@
 // lumora: the windowless commands first, then the viewer window.
-#include <QApplication>
 #include <cstdio>
 #include <cstring>
 
 #include "app/command_line.h"
+#include "app/render_command.h"
+#include "shell/program_entry.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--render") == 0) return lumora::RunRenderCommand(argc, argv);
   int exitCode = 0;
   if (lumora::RunCommandLine(argc, argv, exitCode)) return exitCode;
   for (int i = 1; i < argc; ++i) {
@@ -14,7 +16,5 @@ int main(int argc, char** argv) {
       return lumora::kExitUsage;
     }
   }
-  QApplication app(argc, argv);
-  std::fputs("The viewer window is not built yet; see lumora --help.\n", stderr);
-  return 0;
+  return lumora::RunProgram(argc, argv);
 }

@@ -47,6 +47,8 @@ bool WriteFileAtomically(const std::string& path, const char* data, size_t size)
 
 bool AppendFileAtomically(const std::string& path, const char* data, size_t size) {
   std::string content;
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
   {
     std::ifstream old(path, std::ios::binary);
     if (old) content.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());

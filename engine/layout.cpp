@@ -24,7 +24,8 @@ int GetWordWrapSize(int wordWrap, const TGridMetrics& metrics, int pageCols, int
     case wrWindow: cols = pageCols; break;
     case wrUser: cols = wordWrapSize; break;
   }
-  return std::max(2, cols);
+  // No line is wider than the image can show; a hand-edited width beyond it stays bounded.
+  return std::clamp(cols, 2, kMaxWrapCols);
 }
 
 int GetStrPos(const unsigned char* text, int length, int count, int mode, int tabSize) {

@@ -23,7 +23,10 @@ struct TGridMetrics {
   int PageCols(int clientWidth) const;
 };
 
-// Columns per display line for a wrap mode; at least 2.
+// The widest wrap width honoured.
+constexpr int kMaxWrapCols = 65535;
+
+// Columns per display line for a wrap mode; 2 .. kMaxWrapCols.
 int GetWordWrapSize(int wordWrap, const TGridMetrics& metrics, int pageCols, int wordWrapSize);
 
 // Byte offsets <-> columns within one line (modes 0..4, see the layout rules).

@@ -161,7 +161,7 @@ void TLumDocument::ReplaceText(const std::string& text, const std::string& fileN
 
 void TLumDocument::SetTextWordWrap(int wrapCols, int tabSize) {
   if (!buffer_) return;
-  WrapCols = std::max(2, wrapCols);
+  WrapCols = std::clamp(wrapCols, 2, kMaxWrapCols);
   TabSize = std::clamp(tabSize, 1, 8);
   IndexCut = false;
   if (TopLine < 0) TopLine = 0;

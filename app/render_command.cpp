@@ -1,0 +1,132 @@
+#include "app/render_command.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/command_line.h"
+#include "engine/bitmap_font.h"
+#include "engine/kanji_table.h"
+#include "engine/lum_document.h"
+#include "engine/program_home.h"
+#include "engine/view/lum_view.h"
+
+namespace lumora {
+namespace {
+
+const char kRenderUsage[] =
+    "Usage: lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
+    "                       [--fast] [--wrap N] FILE\n"
+    "Draws one page of FILE from line N (default 0) in a view of W x H pixels (default\n"
+    "800x600) and writes it to OUT.png.\n";
+
+struct TRenderCommand {
+  std::string Out, File;
+  int Line = 0;
+  int Width = 800, Height = 600;
+  int FontType = ftBitmap16;
+  bool Fast = false;
+  int Wrap = -1;
+};
+
+bool ParseNumber(const char* text, int low, int high, int& value) {
+  char* end = nullptr;
+  const long number = std::strtol(text, &end, 10);
+  if (!*text || *end || number < low || number > high) return false;
+  value = int(number);
+  return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x).c_str(), 1, 8192, width) &&
+         ParseNumber(text.substr(x + 1).c_str(), 1, 8192, height);
+}
+
+bool Parse(int argc, char** argv, TRenderCommand& command) {
+  if (argc < 3) return false;
+  command.Out = argv[2];
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--fast") command.Fast = true;
+    else if (arg.rfind("--", 0) != 0) {
+      if (!command.File.empty()) return false;
+      command.File = arg;
+    } else if (!hasValue) return false;
+    else if (arg == "--line") { if (!ParseNumber(argv[++i], 0, TLumDocument::kMaxLines, command.Line)) return false; }
+    else if (arg == "--wrap") { if (!ParseNumber(argv[++i], 0, 1 << 20, command.Wrap)) return false; }
+    else if (arg == "--size") { if (!ParseSize(argv[++i], command.Width, command.Height)) return false; }
+    else if (arg == "--font") {
+      const std::string font = argv[++i];
+      if (font == "bitmap16") command.FontType = ftBitmap16;
+      else if (font == "bitmap24") command.FontType = ftBitmap24;
+      else if (font == "window") command.FontType = ftTrueType;
+      else return false;
+    } else return false;
+  }
+  return !command.File.empty() && !command.Out.empty();
+}
+
+// The bitmap set the view draws with: the 24-dot files of the program home, or the built-in
+// 16-dot set, each with its Hanja file.
+void LoadFonts(int fontType) {
+  BitmapFont24 = fontType == ftBitmap24;
+  if (BitmapFont24) LoadBitmapFonts(ExeDirPath("Han.h24"), ExeDirPath("eng.e24"), ExeDirPath("ksg.k24"), ExeDirPath("spc.s24"));
+  else LoadBitmapFonts("", "", "", "");
+  SetHanjaFont(ExeDirPath(BitmapFont24 ? "Hanja.j24" : "Hanja.fnt"));
+}
+
+}  // namespace
+
+int RunRenderCommand(int argc, char** argv) {
+  TRenderCommand command;
+  if (!Parse(argc, argv, command)) {
+    std::fputs(kRenderUsage, stderr);
+    return kExitUsage;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  LoadFonts(command.FontType);
+  TLumDocument::JisFileExist = SharedKanjiTable() != nullptr;
+
+  TLumView view;
+  view.SetBorderStyle(bsNone);
+  view.SetScrollBars(ssNone);
+  view.SetFontType(command.FontType);
+  view.SetPutMode(command.Fast ? pmFast : pmNormal);
+  if (command.Wrap >= 0) {
+    view.SetWordWrapSize(command.Wrap);
+    view.SetWordWrap(wrUser);
+  }
+  view.resize(command.Width, command.Height);
+  view.show();
+  const int result = view.LoadFromFile(QFile::decodeName(command.File.c_str()));
+  if (result == 0) {
+    std::fputs("Cannot open this file.\n", stderr);
+    return kExitCannotOpen;
+  }
+  if (result < 0) {
+    std::fputs("This file type is Binary format.\n", stderr);
+    return kExitBinary;
+  }
+  view.ShowText(command.Line);
+
+  QImage image(view.viewport()->size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    view.PaintTo(painter);
+  }
+  if (!image.save(QFile::decodeName(command.Out.c_str()), "PNG")) {
+    std::fprintf(stderr, "Cannot write %s.\n", command.Out.c_str());
+    return kExitCannotOpen;
+  }
+  return kExitOk;
+}
+
+}  // namespace lumora

@@ -1,0 +1,31 @@
+// The glyphs of one window font, each character rasterised once and then copied into its
+// cells: one text-output call per character and frame would be far too slow.
+#pragma once
+#include <QFont>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/view/grid_canvas.h"
+
+namespace lumora {
+
+class TWindowFontGlyphs {
+ public:
+  explicit TWindowFontGlyphs(const QFont& font);
+  ~TWindowFontGlyphs();
+
+  const QFont& Font() const { return font_; }
+  // The character's glyph with its top-left corner at the cell's top-left corner (the font's
+  // fallback supplies characters the font lacks).
+  const TGlyphMask& Glyph(char32_t ch);
+
+ private:
+  using TPage = std::array<std::unique_ptr<TGlyphMask>, 256>;
+  TGlyphMask Rasterise(char32_t ch) const;
+
+  QFont font_;
+  std::vector<std::unique_ptr<TPage>> pages_;  // by ch / 256
+};
+
+}  // namespace lumora

@@ -1,0 +1,62 @@
+#include "reading/find_history.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/atomic_file.h"
+#include "reading/ascii_fold.h"
+
+namespace lumora {
+namespace {
+
+bool SameWord(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && EqualFoldingAscii(reinterpret_cast<const unsigned char*>(a.data()),
+                                                   reinterpret_cast<const unsigned char*>(b.data()), int(a.size()));
+}
+
+}  // namespace
+
+int TFindHistory::Add(const std::string& word) {
+  if (word.empty()) return -1;
+  items_.erase(
+      std::remove_if(items_.begin(), items_.end(), [&word](const std::string& item) { return SameWord(item, word); }),
+      items_.end());
+  items_.insert(items_.begin(), word);
+  if (items_.size() > size_t(kFindHistoryMax)) items_.resize(size_t(kFindHistoryMax));
+  return 0;
+}
+
+void TFindHistory::LoadText(const std::string& text) {
+  items_.clear();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    items_.push_back(text.substr(start, end - start));
+    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+}
+
+bool TFindHistory::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  LoadText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  return true;
+}
+
+bool TFindHistory::Save(const std::string& path) const {
+  std::string text;
+  for (const std::string& item : items_) text += item + "\r\n";
+  return WriteFileAtomically(path, text.data(), text.size());
+}
+
+std::string TFindHistory::Complete(const std::string& typed) const {
+  for (const std::string& item : items_)
+    if (!item.empty() && item.size() > typed.size() && item.compare(0, typed.size(), typed) == 0)
+      return item.substr(typed.size());
+  return "";
+}
+
+}  // namespace lumora

@@ -1,0 +1,43 @@
+#include "reading/title_list_command.h"
+
+#include "engine/display_line.h"
+#include "engine/kanji_table.h"
+#include "engine/lum_document.h"
+#include "reading/ini_file.h"
+#include "reading/list_types.h"
+#include "reading/title_list.h"
+
+namespace lumora {
+
+int PrintTitleList(const std::string& fileName, std::FILE* out) {
+  TLumDocument::JisFileExist = SharedKanjiTable() != nullptr;
+  TLumDocument document;
+  const int loaded = document.LoadFromFile(fileName, -1, -1);
+  if (loaded == 0) {
+    std::fputs("Cannot open this file.\n", stderr);
+    return 1;
+  }
+  if (loaded < 0) {
+    std::fputs("This file type is Binary format.\n", stderr);
+    return 2;
+  }
+  // Blank removal as the title list window has it.
+  const bool deleteBlanks = TIniFile(ListTypeFileName()).ReadInteger("Option", "DelListSpace", 0) != 0;
+  const TTitleList list = BuildTitleList(document, deleteBlanks);
+
+  static const char* const tabNames[kTitleTabCount] = {"All", "Board", "Down", "Mail"};
+  std::string text;
+  for (const TTitleEntry& entry : list.Entries) {
+    text += tabNames[entry.Tab];
+    text += '\t';
+    text += std::to_string(document.GetCurLinePos(entry.Offset) + 1);
+    text += '\t';
+    AppendKsLineAsUtf8(text, reinterpret_cast<const unsigned char*>(entry.Title.data()), int(entry.Title.size()),
+                       false);
+    text += '\n';
+  }
+  std::fwrite(text.data(), 1, text.size(), out);
+  return std::fflush(out) == 0 ? 0 : 1;
+}
+
+}  // namespace lumora

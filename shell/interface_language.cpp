@@ -1,0 +1,11 @@
+#include "shell/interface_language.h"
+
+namespace lumora {
+
+int EngMenu = 0;
+
+QString LangText(const char* korean, const char* english) {
+  return QString::fromUtf8(EngMenu == 0 ? korean : english);
+}
+
+}  // namespace lumora

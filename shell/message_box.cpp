@@ -1,0 +1,14 @@
+#include "shell/message_box.h"
+
+namespace lumora {
+
+TMessageBoxHook MessageBoxHook;
+
+QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                           const QString& text, QMessageBox::StandardButtons buttons) {
+  if (MessageBoxHook) return MessageBoxHook(icon, caption, text, buttons);
+  QMessageBox box(icon, caption, text, buttons, parent);
+  return QMessageBox::StandardButton(box.exec());
+}
+
+}  // namespace lumora

@@ -1,0 +1,208 @@
+// The main window offscreen: opening documents, the instance message, placement, the flash
+// message and closing.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/lum_document.h"
+#include "engine/view/lum_view.h"
+#include "shell/instance_channel.h"
+#include "shell/interface_language.h"
+#include "shell/lum_exec.h"
+#include "shell/main_form.h"
+#include "shell/message_box.h"
+#include "test_support.h"
+
+namespace lumora {
+namespace {
+
+struct TShownBox {
+  QMessageBox::Icon icon;
+  QString caption, text;
+};
+
+class MainForm : public ::testing::Test {
+ protected:
+  MainForm() : link("LumoraFormTest-" + std::to_string(getpid())) {
+    setenv("LUMORA_HOME", home.Path().c_str(), 1);
+    link.Open();
+    MessageBoxHook = [this](QMessageBox::Icon icon, const QString& caption, const QString& text,
+                            QMessageBox::StandardButtons) {
+      boxes.push_back({icon, caption, text});
+      return QMessageBox::Ok;
+    };
+  }
+  ~MainForm() override {
+    MessageBoxHook = nullptr;
+    EngMenu = 0;
+    link.Close();
+    shm_unlink(SharedBlockName("LumoraFormTest-" + std::to_string(getpid())).c_str());
+    unsetenv("LUMORA_HOME");
+  }
+  static QString Q(const std::string& path) { return QString::fromStdString(path); }
+  std::string OpenedFile(const TMainForm& form) const {
+    return form.HasDocument() ? form.CurrentView->Doc.FileName : std::string();
+  }
+
+  test::TempFolder home, files;
+  TLumExec link;
+  std::vector<TShownBox> boxes;
+};
+
+TEST_F(MainForm, StartsEmptyWithTheTitleAndTheDesignSize) {
+  TMainForm form(link);
+  EXPECT_FALSE(form.HasDocument());
+  EXPECT_EQ("Lumora 2.47 p2", form.windowTitle());
+  EXPECT_EQ(QSize(581, 455), form.size());
+  EXPECT_EQ(QColor(0x30, 0x48, 0x78), form.palette().color(QPalette::Window));
+  EXPECT_EQ(QColor(Qt::white), form.palette().color(QPalette::WindowText));
+  EXPECT_EQ(16, form.font().pixelSize());
+}
+
+TEST_F(MainForm, OpensTheCommandLineFile) {
+  const std::string path = files.Write("Start.txt", "first line\r\n");
+  TMainForm form(link, TRawCommandLine{true, files.Path() + "/start.TXT"});
+  EXPECT_EQ(path, OpenedFile(form));
+  EXPECT_EQ(Q(path) + " - Lumora 2.47 p2", form.windowTitle());
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(MainForm, ReportsFilesItCannotOpenAndKeepsTheDocumentOnShow) {
+  const std::string good = files.Write("good.txt", "text\r\n");
+  const std::string binary = files.Write("data.bin", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16));
+  const std::string missing = files.File("missing.txt");
+  TMainForm form(link);
+  ASSERT_TRUE(form.OpenFile(Q(good), -1, -1));
+  const struct {
+    int language;
+    std::string path;
+    const char* text;
+  } cases[] = {
+      {0, missing, "파일을 열 수 없습니다."},
+      {0, binary, "바이너리 파일입니다."},
+      {1, missing, "Cannot open this file."},
+      {1, binary, "This file type is Binary format."},
+  };
+  for (const auto& c : cases) {
+    EngMenu = c.language;
+    boxes.clear();
+    EXPECT_FALSE(form.OpenFile(Q(c.path), -1, -1));
+    ASSERT_EQ(1u, boxes.size()) << c.path;
+    EXPECT_EQ(QMessageBox::Warning, boxes[0].icon);
+    EXPECT_EQ(Q(c.path), boxes[0].caption);
+    EXPECT_EQ(QString::fromUtf8(c.text), boxes[0].text);
+    EXPECT_EQ(good, OpenedFile(form));
+  }
+}
+
+TEST_F(MainForm, InstanceMessageOpensAPathAndRepublishesTheNumber) {
+  const std::string first = files.Write("first.txt", "1\r\n");
+  const std::string second = files.Write("second.txt", "2\r\n");
+  TInstanceListener listener;
+  ASSERT_TRUE(listener.Listen(files.File("socket")));
+  TMainForm form(link, {}, &listener);
+  form.showMinimized();
+  ASSERT_TRUE(form.isMinimized());
+
+  link.WriteText(first);
+  ASSERT_TRUE(NotifyInstance(files.File("socket")));
+  QTRY_COMPARE_WITH_TIMEOUT(OpenedFile(form), first, 5000);
+  EXPECT_FALSE(form.isMinimized());
+  EXPECT_EQ(getpid(), link.ReadNumber());
+
+  link.WriteText(second);
+  form.InstanceMessage();
+  EXPECT_EQ(second, OpenedFile(form));
+  EXPECT_EQ(getpid(), link.ReadNumber());
+}
+
+TEST_F(MainForm, InstanceMessageWithABareNameOrNothingOnlyRaises) {
+  files.Write("a.txt", "a\r\n");
+  TMainForm form(link);
+  for (const char* text : {"a.txt", ""}) {
+    form.showMinimized();
+    ASSERT_TRUE(form.isMinimized());
+    link.WriteText(text);
+    form.InstanceMessage();
+    EXPECT_FALSE(form.HasDocument()) << text;
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isMinimized()) << text;
+    EXPECT_EQ(getpid(), link.ReadNumber());
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainForm, ShiftJisDetectionFollowsTheKanjiTable) {
+  {
+    TMainForm form(link);
+    EXPECT_FALSE(TLumDocument::JisFileExist);
+  }
+  home.Write("Kanji.tbl", "table");  // found whatever the letter case
+  TMainForm form(link);
+  EXPECT_TRUE(TLumDocument::JisFileExist);
+  TLumDocument::JisFileExist = false;
+}
+
+TEST_F(MainForm, CenterRectCentresOnTheWindowAndStaysOnTheScreen) {
+  TMainForm form(link);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(QPoint(screen.left() + (screen.width() - 101) / 2, screen.top() + (screen.height() - 51) / 2),
+            form.CenterRect(101, 51));
+
+  form.show();
+  form.move(screen.left() + 10, screen.top() + 20);
+  QTest::qWait(10);
+  const QRect frame = form.frameGeometry();
+  EXPECT_EQ(QPoint(frame.left() + (frame.width() - 101) / 2, frame.top() + (frame.height() - 51) / 2),
+            form.CenterRect(101, 51));
+  // A rectangle that would stick out at the right and bottom is pushed back; one larger than
+  // the screen starts at its left and top edge.
+  form.move(screen.right() - 100, screen.bottom() - 100);
+  QTest::qWait(10);
+  EXPECT_EQ(QPoint(screen.left() + screen.width() - 300, screen.top() + screen.height() - 200),
+            form.CenterRect(300, 200));
+  EXPECT_EQ(screen.topLeft(), form.CenterRect(screen.width() + 10, screen.height() + 10));
+
+  QWidget dialog;
+  dialog.resize(120, 80);
+  form.CenterOnMainForm(&dialog);
+  EXPECT_EQ(form.CenterRect(120, 80), dialog.pos());
+}
+
+TEST_F(MainForm, FlashMessageShowsItsTextForItsTime) {
+  TMainForm form(link);
+  form.show();
+  QString shown;
+  QTimer::singleShot(20, &form, [&] {
+    for (QLabel* label : form.findChildren<QLabel*>())
+      if (label->isVisible()) shown = label->text();
+  });
+  form.ShowFlashMessage("즐겨찾기에 추가했습니다.", 200);
+  EXPECT_EQ("즐겨찾기에 추가했습니다.", shown);
+  EXPECT_TRUE(form.findChildren<QLabel*>().isEmpty());
+}
+
+TEST_F(MainForm, ClosingReleasesTheLinkAndStopsListening) {
+  TInstanceListener listener;
+  ASSERT_TRUE(listener.Listen(files.File("socket")));
+  TMainForm form(link, {}, &listener);
+  form.show();
+  link.WriteNumber(getpid());
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(link.WriteText("/x.txt"));
+  EXPECT_FALSE(NotifyInstance(files.File("socket")));
+}
+
+}  // namespace
+}  // namespace lumora
