@@ -52,6 +52,55 @@ class TMainForm : public QMainWindow {
   TLumView* CurrentView = nullptr;
   QString TitleText;
 
+  // ---- Each part of the window below owns its section and its file(s); another part only
+  // calls what a section declares. ----
+
+  // Documents, settings, saving, window modes, status bar, tray and file drop
+  // (main_form.cpp, main_form_documents.cpp, main_form_save.cpp, main_form_modes.cpp).
+  bool CloseDocument();
+  void CloseAllDocuments();
+  void ReloadDocument();
+  void OpenNeighbourFile(int direction);  // -1 previous, +1 next in the folder
+  void DeleteCurrentFile();
+  void RunOpenDialog();
+  void ShowRecentFilesMenu();
+  void ShowFavoritesMenu();
+  void AddFavoriteFolder();
+  void SaveCommand();    // mnuSaveFileClick
+  void SaveAsCommand();  // mnuSaveAsFileClick
+  void ChangeHanCode();  // mnuChangeHanCodeClick
+  void UpdateStatusBar();
+  void ToggleFullScreen();
+  void ToggleTopWindow();
+  void ToggleMainMenu();
+  void ToggleToolBar();
+  void ToggleStatusBar();
+  void ApplyViewSettings();
+
+  // Commands: menus, context menu, tool bar, keys, language (main_form_menus.cpp,
+  // main_form_commands.cpp, main_form_language.cpp).
+  void SwitchLanguage(int index);
+  void ApplyEnterSpaceKeys();
+  void RunAction(int code);
+
+  // Reading aids (main_form_reading.cpp).
+  void ShowFindForm();
+  void FindNext();
+  void ShowMoveForm();
+  void ShowBookMarkForm();
+  void AddBookMark();
+  void ShowTitleList();
+  void ShowListOptionForm();
+
+  // Options (main_form_options.cpp).
+  void OpenAtPage(int page);
+
+  // Printing (main_form_print.cpp).
+  void PrintDocument();
+
+  // Update check (main_form_update.cpp).
+  void RunUpdateCheck();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
