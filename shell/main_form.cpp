@@ -1,37 +1,37 @@
 #include "shell/main_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
+#include "chrome/application_main_form.h"
+#include "chrome/file_drag.h"
+#include "chrome/my_tray_icon.h"
 #include "engine/bitmap_font.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
 #include "engine/view/lum_view.h"
+#include "shell/apply_view_settings.h"
 #include "shell/instance_channel.h"
 #include "shell/interface_language.h"
 #include "shell/lum_exec.h"
-#include "shell/message_box.h"
 
 namespace lumora {
 namespace {
-
-// Tests that start the real program learn what it opened from the file named by
-// LUMORA_TEST_REPORT: one path a line. Without the variable nothing is written.
-void ReportOpenedFile(const QString& path) {
-  const char* report = std::getenv("LUMORA_TEST_REPORT");
-  if (!report || !*report) return;
-  QFile file(QFile::decodeName(report));
-  if (file.open(QIODevice::Append)) file.write(QFile::encodeName(path) + '\n');
-}
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
@@ -39,60 +39,117 @@ int Clamp(int value, int low, int high) { return std::max(low, std::min(value, h
 
 TMainForm::TMainForm(TLumExec& exec, const TRawCommandLine& commandLine, TInstanceListener* listener,
                      QWidget* parent)
-    : QMainWindow(parent), exec_(exec), documentArea_(new QStackedWidget(this)) {
+    : QMainWindow(parent), exec_(exec), documentArea_(new QStackedWidget) {
   setGeometry(283, 158, 581, 455);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(0x30, 0x48, 0x78));
   colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
   QFont font = TLumView::DefaultWindowFont();
-  font.setPixelSize(16);
+  font.setPointSize(12);
   setFont(font);
-  setCentralWidget(documentArea_);
+  CreateControls();
+  SetApplicationMainForm(this);
   FormCreate(commandLine, listener);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  if (ApplicationMainForm() == this) SetApplicationMainForm(nullptr);
+  // The children die after this part of the form: nothing of theirs may reach it any more.
+  for (QObject* child : findChildren<QObject*>()) {
+    child->disconnect(this);
+    child->removeEventFilter(this);
+  }
+}
+
+// The document area with the tab strip under it, and the status bar with its six panels.
+void TMainForm::CreateControls() {
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(documentArea_, 1);
+  TabSetFileName = new QTabBar(client);
+  TabSetFileName->setObjectName("TabSetFileName");
+  TabSetFileName->setShape(QTabBar::RoundedSouth);
+  TabSetFileName->setExpanding(false);
+  TabSetFileName->setDrawBase(false);
+  TabSetFileName->setFixedHeight(16);
+  QFont tabFont = TLumView::DefaultWindowFont();
+  tabFont.setPixelSize(12);
+  TabSetFileName->setFont(tabFont);
+  TabSetFileName->hide();
+  // Tabs are chosen by the form's handlers when the button is released.
+  TabSetFileName->installEventFilter(this);
+  layout->addWidget(TabSetFileName);
+  setCentralWidget(client);
+
+  LumView1 = new TLumView(documentArea_);
+  LumView1->setObjectName("LumView1");
+  LumView1->SetMouseLeft(mmUpDownScroll);
+  LumView1->SetMouseRight(mmPopupMenu);
+  LumView1->SetTabSize(4);
+  LumView1->SetWordWrapSize(70);
+  LumView1->SetScrollTime(10);
+  documentArea_->addWidget(LumView1);
+
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("StatusBar");
+  bar->setSizeGripEnabled(false);
+  bar->setFixedHeight(20);
+  static constexpr int kWidths[] = {52, 36, 24, 88, 92, 0};
+  for (int i = 0; i < 6; ++i) {
+    auto* panel = new QLabel(bar);
+    panel->setObjectName(QString("StatusPanel%1").arg(i));
+    if (i < 5) {
+      panel->setFixedWidth(kWidths[i]);
+      panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      panel->setAlignment((i == 4 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+    }
+    // Clicks land on the bar, whose handler maps them by position.
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bar->addWidget(panel, i == 5 ? 1 : 0);
+    StatusPanels[i] = panel;
+  }
+  bar->installEventFilter(this);
+
+  RecentFilesMenu = new QMenu(this);
+  RecentFilesMenu->setObjectName("RecentFilesMenu");
+  connect(RecentFilesMenu, &QMenu::aboutToShow, this, &TMainForm::FillRecentFilesMenu);
+  FavoritesMenu = new QMenu(this);
+  FavoritesMenu->setObjectName("FavoritesMenu");
+  connect(FavoritesMenu, &QMenu::aboutToShow, this, &TMainForm::FillFavoritesMenu);
+}
 
 void TMainForm::FormCreate(const TRawCommandLine& commandLine, TInstanceListener* listener) {
   TitleText = QString::fromUtf8(kApplicationTitle);
   setWindowTitle(TitleText);
   // The form's own context menu is empty; the documents' menu stays with the views.
   setContextMenuPolicy(Qt::NoContextMenu);
-  // The settings (and with them the language and the bitmap fonts) are read here.
+  CreateCommandControls();
+  ReadSettingsFile();
+  ApplyCommandSettings();
+  PrepareBitmapFonts(Settings);
+  CreateFileDrag();
   TLumDocument::JisFileExist = std::filesystem::exists(ExeDirPath("kanji.tbl"));
+  if (!Settings.FavoriteFolders.empty())
+    openDialogFolder_ = QFile::decodeName(QByteArray::fromStdString(Settings.FavoriteFolders.front()));
   if (commandLine.HasArguments) {
     const std::string path = CommandLinePath(commandLine.Text, std::filesystem::current_path().string());
     OpenFile(QFile::decodeName(QByteArray::fromStdString(path)), -1, -1);
+  } else {
+    if (Settings.Options.OpenLastFile && !Settings.RecentFiles.empty())
+      OpenFile(QFile::decodeName(QByteArray::fromStdString(Settings.RecentFiles.front().FileName)), -1, -1);
+    UpdateStatusBar();
+    if (Settings.Options.AutoOpenDialog) QTimer::singleShot(300, this, &TMainForm::RunOpenDialog);
   }
-  // Without a command-line file the last file or the open dialog come here.
   listener_ = listener;
   if (listener_) connect(listener_, &TInstanceListener::Wakeup, this, &TMainForm::InstanceMessage);
+  if (Settings.Options.FullScreen && !IsFullScreen()) ToggleFullScreen();
+  CreateTray();
 }
 
-bool TMainForm::HasDocument() const { return CurrentView != nullptr; }
-
-bool TMainForm::OpenFile(const QString& path, int code, int /*position*/) {
-  RestoreAndRaise();
-  auto* view = new TLumView(documentArea_);
-  documentArea_->addWidget(view);
-  view->resize(documentArea_->size());
-  const int result = view->LoadFromFile(path, code, -1);
-  if (result <= 0) {
-    delete view;
-    ShowMessageBox(this, QMessageBox::Warning, path,
-                   result == 0 ? LangText("파일을 열 수 없습니다.", "Cannot open this file.")
-                               : LangText("바이너리 파일입니다.", "This file type is Binary format."));
-    return false;
-  }
-  documentArea_->setCurrentWidget(view);
-  delete CurrentView;
-  CurrentView = view;
-  setWindowTitle(path + " - " + TitleText);
-  view->setFocus();
-  ReportOpenedFile(path);
-  return true;
-}
+bool TMainForm::HasDocument() const { return CurrentView != nullptr && TabSetFileName->count() > 0; }
 
 void TMainForm::InstanceMessage() {
   char text[TLumExec::kBlockSize];
@@ -108,6 +165,7 @@ void TMainForm::InstanceMessage() {
 }
 
 void TMainForm::RestoreAndRaise() {
+  if (isMinimized() || !isVisible()) minimized_ = false;
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
@@ -143,17 +201,91 @@ QPoint TMainForm::CenterRect(int width, int height) const {
 
 void TMainForm::CenterOnMainForm(QWidget* form) const { form->move(CenterRect(form->width(), form->height())); }
 
+void TMainForm::ExitCommand() {
+  exitRequested_ = true;
+  close();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!CloseQuery()) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }
 
+// A tray-mode window goes to the tray on its close box; only the Exit command ends it. Where
+// the desktop has no tray the icon is not shown and the window closes like any other.
+bool TMainForm::CloseQuery() {
+  if (!exitRequested_ && Settings.Options.Tray && TrayIcon && TrayIcon->IconShown()) {
+    MinimizeApplication();
+    return false;
+  }
+  const Qt::WindowStates state = windowState();
+  Settings.Options.WindowState = state & (Qt::WindowMaximized | Qt::WindowFullScreen) ? 2 : 0;
+  return true;
+}
+
 void TMainForm::FormClose() {
   hide();
-  // The recent list takes every open document and the settings are written here.
+  if (HasDocument()) {
+    for (int i = 0; i < TabSetFileName->count(); ++i) {
+      const TLumView* view = TabView(i);
+      AddRecentFile(QFile::decodeName(QByteArray::fromStdString(view->Doc.FileName)), view);
+    }
+    AddRecentFile(QFile::decodeName(QByteArray::fromStdString(CurrentView->Doc.FileName)), CurrentView);
+  }
+  WriteSettingsFile();
+  if (TrayIcon) TrayIcon->SetActive(false);
   if (BitmapFontsLoaded()) FreeBitmapFonts();
   if (listener_) listener_->Close();
   exec_.Close();
+}
+
+void TMainForm::CreateFileDrag() {
+  delete fileDrag_;
+  fileDrag_ = new TFileDrag(this);
+  fileDrag_->OnDrop = [this] {
+    const QStringList files = fileDrag_->Files;
+    for (const QString& file : files) OpenFile(file, -1, -1);
+  };
+}
+
+// The tab strip, the status bar and the documents' wheel come here first.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == TabSetFileName) {
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) return true;
+    if (type != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint point = mouse->position().toPoint();
+    if (mouse->button() == Qt::LeftButton) {
+      const int index = TabSetFileName->tabAt(point);
+      if (index >= 0) TabSetFileNameClick(index);
+    } else if (mouse->button() == Qt::RightButton && !(mouse->modifiers() & Qt::ShiftModifier)) {
+      TabSetFileNameMouseUp(point);
+    }
+    return true;
+  }
+  if (watched == statusBar() && type == QEvent::MouseButtonRelease) {
+    StatusBarMouseUp(static_cast<QMouseEvent*>(event));
+    return true;
+  }
+  if (type == QEvent::Wheel && CurrentView && watched == CurrentView->viewport())
+    return LumViewMouseWheel(static_cast<QWheelEvent*>(event));
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::TriggerAction(const char* name) {
+  if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->trigger();
+}
+
+void TMainForm::SetActionChecked(const char* name, bool checked) {
+  if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) {
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
 }
 
 }  // namespace lumora

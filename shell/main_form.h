@@ -4,16 +4,37 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/command_line_path.h"
+#include "shell/settings_store.h"
 
+class QAction;
+class QFileDialog;
+class QKeyEvent;
+class QKeySequence;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
 class QStackedWidget;
+class QTabBar;
+class QUrl;
 
 namespace lumora {
 
 class TInstanceListener;
 class TLumExec;
 class TLumView;
+class TMyTrayIcon;
+class TFileDrag;
+class TLumUpdateCheck;
+class TTransparentButton;
+class TUpDown;
 
 // The application title: window caption, task-bar text and the base of document captions.
 inline constexpr char kApplicationTitle[] = "Lumora 2.47 p2";
@@ -31,10 +52,10 @@ class TMainForm : public QMainWindow {
   // True when a document is open. Commands that need one do nothing otherwise.
   bool HasDocument() const;
 
-  // Opens a file as the current document (code -1 detects it). position is the reading place
-  // (-1 the remembered one); until the recent list keeps places a document shows from its
-  // first line. A file that cannot be opened or is binary is reported in a box and the
-  // document on show stays.
+  // Opens a file, or a package document ".lumo" after asking (code -1 detects the code).
+  // position is a byte offset of the reading place, -1 the one the recent list remembers.
+  // A file that cannot be opened or is binary is reported in a box, and the document that
+  // was to receive it is closed.
   bool OpenFile(const QString& path, int code, int position);
 
   // A second start has written a path (or nothing) into the instance link.
@@ -56,19 +77,24 @@ class TMainForm : public QMainWindow {
   // calls what a section declares. ----
 
   // Documents, settings, saving, window modes, status bar, tray and file drop
-  // (main_form.cpp, main_form_documents.cpp, main_form_save.cpp, main_form_modes.cpp).
-  bool CloseDocument();
+  // (main_form.cpp, main_form_settings.cpp, main_form_tray.cpp, main_form_documents.cpp,
+  // main_form_recent.cpp, main_form_neighbours.cpp, main_form_open_dialog.cpp,
+  // main_form_save.cpp, main_form_modes.cpp, main_form_status.cpp).
+  bool CloseDocument();  // true when a document is still open afterwards
   void CloseAllDocuments();
   void ReloadDocument();
   void OpenNeighbourFile(int direction);  // -1 previous, +1 next in the folder
-  void DeleteCurrentFile();
+  void DeleteCurrentFile();               // to the trash unless DirectDelete is on
+  void DeleteCurrentFile(bool direct);
   void RunOpenDialog();
   void ShowRecentFilesMenu();
   void ShowFavoritesMenu();
-  void AddFavoriteFolder();
+  void AddFavoriteFolder();  // the current document's folder, with the flash message
   void SaveCommand();    // mnuSaveFileClick
   void SaveAsCommand();  // mnuSaveAsFileClick
   void ChangeHanCode();  // mnuChangeHanCodeClick
+  // Refreshes all six status panels in the current language, CopyButton and the auto-scroll
+  // check marks (mnuAutoScroll, popAutoScroll) from the current view.
   void UpdateStatusBar();
   void ToggleFullScreen();
   void ToggleTopWindow();
@@ -76,12 +102,102 @@ class TMainForm : public QMainWindow {
   void ToggleToolBar();
   void ToggleStatusBar();
   void ApplyViewSettings();
+  // The Exit command: the only close that a tray-mode window does not turn into hiding.
+  void ExitCommand();
+
+  // The live settings; read at start, written at exit and by WriteSettingsFile.
+  TSettings Settings;
+  // Writes "Lumora.ini"; when it cannot be written the user is told, and false is returned.
+  bool WriteSettingsFile();
+
+  bool OpenDocument(const QString& path, int code, int position);
+  int FindDocumentTab(const QString& path) const;  // -1 when the file is on no tab
+  // Puts a file at the head of the recent list with the place of the view's top line.
+  void AddRecentFile(const QString& path, const TLumView* view);
+  void AddFavoriteFolder(const QString& folder);
+  // The recent entry that stands for `path`: equal path, equal name, or names containing
+  // one another (four passes, head first, all ignoring case); -1 when none.
+  static int FindRecentEntry(const std::vector<TRecentFile>& list, const std::string& path);
+  QString ResolveMissingFile(const QString& path);
+  QString FindNeighbourFile(int direction) const;  // empty when none
+  QString NeighbourHint(int direction) const;     // hint of FilePrevButton / FileNextButton
+  bool QuerySaveChanges();                          // false when the user cancelled
+  // Asks where and how to save; false when cancelled.
+  bool RunSaveDialog(QString& path, int& code, bool& append);
+  bool WriteDocument(const QString& path, int code, bool append);
+
+  bool IsFullScreen() const;
+  // Block-marking mode (BlockButton): while on, the left button marks blocks.
+  void SetBlockMode(bool on);
+  bool BlockMode() const;
+
+  TLumView* LumView1 = nullptr;         // preview surface; full-screen target without document
+  QTabBar* TabSetFileName = nullptr;    // one tab per document, shown from two documents on
+  QMenu* RecentFilesMenu = nullptr;
+  QMenu* FavoritesMenu = nullptr;
+  TMyTrayIcon* TrayIcon = nullptr;
+  QMenu* PopupMenuTray = nullptr;
+  QLabel* StatusPanels[6] = {};
+
+  // Tests answer the open and save dialogs: the hook gets the prepared dialog and returns
+  // the chosen files (none: cancelled); it may select a name filter.
+  using TFileDialogHook = std::function<QStringList(QFileDialog& dialog)>;
+  static TFileDialogHook FileDialogHook;
 
   // Commands: menus, context menu, tool bar, keys, language (main_form_menus.cpp,
-  // main_form_commands.cpp, main_form_language.cpp).
+  // main_form_commands.cpp, main_form_keys.cpp, main_form_language.cpp).
+  // Builds the main menu, PopupMenuMain and the tool bar, with their check
+  // marks and the spacing controls taken from Settings, shows them in the language of
+  // EngMenu and installs the key handler. FormCreate calls it once, after reading the
+  // settings and before anything uses the menus or the tool bar.
+  // The menus, the context menu, the tool bar and the key handler; then, once the settings
+  // are read, their check marks, the Enter/Space roles and the language.
+  void CreateCommandControls();
+  void ApplyCommandSettings();
+  // Gives a new document view the context menu; its shortcuts then work while the view
+  // has the focus.
+  void AttachViewMenu(TLumView* view);
+  // An item of the main, context or tray menu by its name ("mnuWordWrap", "popAutoScroll").
+  // Check marks belong to the commands: a click does not toggle them, the command does.
+  QAction* MenuItem(const char* name) const;
   void SwitchLanguage(int index);
   void ApplyEnterSpaceKeys();
   void RunAction(int code);
+  void ChangeScrollSpeed(int delta);
+  void StepLineSpace(int delta);
+  void StepCharSpace(int delta);
+  void ToggleAutoScroll();
+  void ToggleWordWrap();
+  void ToggleHanja();
+  void ToggleJapan();
+  void ToggleBitmapFont();
+  void ToggleViewHtml();
+  void ToggleFastMode();
+  void CopyBlock();
+  void CopyAll();
+  void DeleteBlock();
+  void NextPage();
+  void MoveViewPosition(int delta);  // the left margin, as Ctrl+Left / Ctrl+Right
+  void EditCurrentFile();            // the external editor
+  void OpenHelpText(int tag);        // 1 LumHelp, 2 Lumora, 3 Lum-Up
+  void ShowAboutBox();
+  void OpenWebPage();                // mnuUpdate and the status-bar clicks
+  QMenu* PopupMenuMain = nullptr;
+  QWidget* ToolBarPanel = nullptr;   // its Tag, the shown height, is the property "Tag"
+  TTransparentButton* OpenLastFileButton = nullptr;
+  TTransparentButton* FolderButton = nullptr;
+  TTransparentButton* BlockButton = nullptr;
+  TTransparentButton* CopyButton = nullptr;
+  TTransparentButton* FilePrevButton = nullptr;
+  TTransparentButton* FileNextButton = nullptr;
+  TTransparentButton* UpdateButton = nullptr;
+  QProgressBar* ProgressBar = nullptr;  // hidden until an update download runs
+  // Tests catch what would leave the program: a started program (the editor) and an
+  // address or file handed to the desktop. Unset, they start and open for real.
+  using TStartProgramHook = std::function<bool(const QString& program, const QStringList& arguments)>;
+  using TOpenUrlHook = std::function<bool(const QUrl& url)>;
+  static TStartProgramHook StartProgramHook;
+  static TOpenUrlHook OpenUrlHook;
 
   // Reading aids (main_form_reading.cpp).
   void ShowFindForm();
@@ -91,15 +207,28 @@ class TMainForm : public QMainWindow {
   void AddBookMark();
   void ShowTitleList();
   void ShowListOptionForm();
+  // mnuListTitleClick: hides the title list when it is on show, else ShowTitleList.
+  void ToggleTitleList();
+  bool TitleListVisible() const;
+  // Places the title list by its position mode; entering and leaving full screen call it.
+  void PlaceTitleList();
+  // Set when the text or the identity of the document changed (a file opened, a block
+  // deleted): the title list is rebuilt at its next showing.
+  bool TitleListStale = false;
 
   // Options (main_form_options.cpp).
+  // Shows the options dialog modally on a page (0-based; kFavoritesPage for the favourites).
   void OpenAtPage(int page);
+  static constexpr int kFavoritesPage = 4;
 
   // Printing (main_form_print.cpp).
   void PrintDocument();
 
   // Update check (main_form_update.cpp).
-  void RunUpdateCheck();
+  void RunUpdateCheck();  // UpdateButtonClick
+  // The checker placed on the window (LumUpdateCheck), made on first use with the build's
+  // server addresses.
+  TLumUpdateCheck* UpdateChecker();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,6 +242,128 @@ class TMainForm : public QMainWindow {
   TInstanceListener* listener_ = nullptr;
   // Holds the document views; the document tabs join it with their strip.
   QStackedWidget* documentArea_;
+
+  // ---- Documents, settings, saving, window modes, status bar, tray and file drop ----
+ protected:
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // main_form.cpp, main_form_settings.cpp, main_form_tray.cpp
+  void CreateControls();
+  void ReadSettingsFile();
+  void ApplyWindowSettings();
+  void ApplyWindowColours();
+  void RecordWindowBounds();
+  void CreateFileDrag();
+  void CreateTray();
+  void TrayIconClick();
+  void MinimizeApplication();
+  void HideTaskBarEntry();
+  bool CloseQuery();
+  // Controls of the other parts, reached by their names: null when they do not exist.
+  void TriggerAction(const char* name);
+  void SetActionChecked(const char* name, bool checked);
+  std::unique_ptr<TIniFile> ini_;
+  TFileDrag* fileDrag_ = nullptr;
+  bool exitRequested_ = false;
+  bool minimized_ = false;  // the form's Tag
+
+  // main_form_documents.cpp, main_form_recent.cpp, main_form_open_dialog.cpp
+  TLumView* SelectDocumentView(const QString& path);
+  TLumView* CreateDocumentView();
+  TLumView* TabView(int index) const;
+  void PlaceTabStrip();
+  void OpenPackage(const QString& path, int code, int position);
+  void TabSetFileNameClick(int index);
+  void TabSetFileNameMouseUp(const QPoint& point);
+  void SetDocumentCaption(const QString& path);
+  void ResetCaption();
+  void SetTabCaption(int index, const QString& path);
+  void RemoveRecentEntries(const std::string& path);
+  void TrimRecentFiles();
+  void TrimFavoriteFolders();
+  void FillRecentFilesMenu();
+  void FillFavoritesMenu();
+  void ShowListMenu(QMenu* menu, const char* buttonName);
+  void OpenRecentEntry(const QString& path);
+  void OpenFavoriteFolder(const QString& folder);
+  QStringList ExecOpenDialog(const QString& folder);
+  void PreviewFile(const QString& path);
+  void StopAutoScroll();
+  QString openDialogFile_;  // the file chosen last, whose folder the dialog starts in
+  QString openDialogFolder_;
+  bool closingAll_ = false;
+  int saveFilterIndex_ = 0;  // the save dialog's entry chosen last
+
+  // main_form_modes.cpp, main_form_status.cpp
+  void ApplyInterfaceToggles();
+  void SetToolBarShown(bool shown);
+  void SetStatusBarShown(bool shown);
+  void StatusBarMouseUp(QMouseEvent* event);
+  void LumViewDblClick();
+  bool LumViewMouseWheel(QWheelEvent* event);
+  void LumViewMouseMove();
+  void LumViewExit();
+  void LumViewMouseDown(Qt::MouseButton button);
+  void LumViewMouseUp(Qt::MouseButton button);
+  TLumView* ModeTarget() const;
+  bool fullScreen_ = false;
+  bool fullScreenSwitch_ = false;
+  Qt::WindowStates stateBeforeFullScreen_;
+  int chordMask_ = 0;
+  bool chordFlag_ = false;
+  long long chordTime_ = -1000000;
+  QMenu* chordPopupMenu_ = nullptr;  // the context menu the chord took away
+  bool blockMode_ = false;
+
+  // ---- Update check (main_form_update.cpp) ----
+ private:
+  void LumUpdateCheckUpdate(const QString& msg);
+  void LumUpdateCheckMessage(const QString& msg);  // OnUpdateNo and OnErrorMsg
+  TLumUpdateCheck* lumUpdateCheck_ = nullptr;
+  bool updateRunning_ = false;
+
+  // ---- Commands: menus, context menu, tool bar, keys, language ----
+ private:
+  friend class TKeyPreview;
+  QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& key, std::function<void()> command,
+                   bool checkable = false);
+  void CreateMainMenu();
+  void CreatePopupMenuMain();
+  void CreateToolBar();
+  void PopupMenuMainPopup();  // the hiding and enabling rules, when the menu opens
+  void SetChecked(const char* name, bool checked);
+  void RunItem(QAction* item);  // the command of a menu item
+  void LineSpaceClick();
+  void CharSpaceClick();
+  void mnuLangKorClick(int tag);
+  void ShowAutoScrollKeyText();
+  // The key handler (KeyPreview): true when the key was taken.
+  void InstallKeyPreview();
+  QAction* PopupShortcut(const QKeyEvent& event) const;
+  bool FormKeyDown(const QKeyEvent& event);
+  bool FormKeyPress(const QKeyEvent& event);
+  void FormKeyUp(const QKeyEvent& event);
+  void SelectNeighbourTab(int direction);
+  QMenuBar* MainMenu = nullptr;
+  QLabel* EditLineSpace = nullptr;
+  QLabel* EditCharSpace = nullptr;
+  TUpDown* UpDownLineSpace = nullptr;
+  TUpDown* UpDownCharSpace = nullptr;
+  std::vector<std::pair<QAction*, std::function<void()>>> commands_;
+  int menuLanguage_ = 0;  // the language the menus show (the main menu's Tag)
+
+  // ---- Options ----
+  // The dialog reaches the window through this adapter (main_form_options.cpp).
+  friend class TMainFormOptionTarget;
+
+  // ---- Reading aids: the find window and the title list, created on first use and kept ----
+ private:
+  class TFindForm* findForm_ = nullptr;
+  class TTitleListForm* titleListForm_ = nullptr;
 };
 
 }  // namespace lumora

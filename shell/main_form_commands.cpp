@@ -1,10 +1,221 @@
-// Commands of the main window: menus, context menu, tool bar and keys.
+// The simple commands of the main window: display modes of the document, auto scroll and
+// its speed, spacing, copying, the external editor, the help texts and the web page.
+#include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QUrl>
+#include <algorithm>
+
+#include "engine/program_home.h"
+#include "engine/view/lum_view.h"
+#include "shell/apply_view_settings.h"
+#include "shell/interface_language.h"
+#include "shell/language_texts.h"
 #include "shell/main_form.h"
+#include "shell/message_box.h"
+#include "shell/up_down.h"
+
+// The product's web page; a build may name its own.
+#ifndef LUMORA_HOME_PAGE
+#define LUMORA_HOME_PAGE "https://lumora.example.org/"
+#endif
 
 namespace lumora {
 
-void TMainForm::SwitchLanguage(int) {}
-void TMainForm::ApplyEnterSpaceKeys() {}
-void TMainForm::RunAction(int) {}
+TMainForm::TStartProgramHook TMainForm::StartProgramHook;
+TMainForm::TOpenUrlHook TMainForm::OpenUrlHook;
+
+namespace {
+
+constexpr int kMaxScrollTime = 1000000;
+constexpr int kMaxLeftGap = 400;
+
+QString FromBytes(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+bool StartProgram(const QString& program, const QStringList& arguments) {
+  if (TMainForm::StartProgramHook) return TMainForm::StartProgramHook(program, arguments);
+  return QProcess::startDetached(program, arguments);
+}
+
+bool OpenUrl(const QUrl& url) {
+  if (TMainForm::OpenUrlHook) return TMainForm::OpenUrlHook(url);
+  return QDesktopServices::openUrl(url);
+}
+
+}  // namespace
+
+void TMainForm::RunAction(int code) {
+  switch (code) {
+    case 1: ExitCommand(); break;
+    case 2: MinimizeApplication(); break;
+    case 3: CloseDocument(); break;
+    default: break;
+  }
+}
+
+void TMainForm::ToggleAutoScroll() {
+  if (!HasDocument()) return;
+  const bool on = !MenuItem("mnuAutoScroll")->isChecked();
+  SetChecked("mnuAutoScroll", on);
+  SetChecked("popAutoScroll", on);
+  CurrentView->SetScrollTime(Settings.Options.ScrollText);
+  CurrentView->SetScrollMode(Settings.Options.ScrollMode);
+  CurrentView->SetAutoScroll(on);
+}
+
+void TMainForm::ChangeScrollSpeed(int delta) {
+  int& time = Settings.Options.ScrollText;
+  time = static_cast<int>(std::clamp<long long>(static_cast<long long>(time) + delta, 1, kMaxScrollTime));
+  if (HasDocument()) CurrentView->SetScrollTime(time);
+}
+
+void TMainForm::LineSpaceClick() {
+  const int space = UpDownLineSpace->Position();
+  Settings.Options.LineSpace = space;
+  EditLineSpace->setText(QString::asprintf("%d", space));
+  if (HasDocument()) CurrentView->SetLineSpace(space);
+}
+
+void TMainForm::CharSpaceClick() {
+  const int space = UpDownCharSpace->Position();
+  Settings.Options.CharSpace = space;
+  EditCharSpace->setText(QString::asprintf("%d", space));
+  if (HasDocument()) CurrentView->SetCharSpace(space);
+}
+
+void TMainForm::StepLineSpace(int delta) {
+  const int space = UpDownLineSpace->Position() + delta;
+  if (space < 0 || space > 50) return;
+  UpDownLineSpace->SetPosition(space);
+  LineSpaceClick();
+}
+
+// The keys step the character spacing only within 0 .. 4; the control itself goes further.
+void TMainForm::StepCharSpace(int delta) {
+  const int space = UpDownCharSpace->Position() + delta;
+  if (space < 0 || space > 4) return;
+  UpDownCharSpace->SetPosition(space);
+  CharSpaceClick();
+}
+
+void TMainForm::ToggleWordWrap() {
+  const bool on = !MenuItem("mnuWordWrap")->isChecked();
+  SetChecked("mnuWordWrap", on);
+  Settings.Options.WordWrap = on;
+  if (!HasDocument()) return;
+  CurrentView->BeginUpdate();
+  lumora::ApplyViewSettings(*CurrentView, Settings, MenuItem("mnuFullScreen")->isChecked());
+  CurrentView->SetTextWordWrap();
+  CurrentView->EndUpdate();
+}
+
+void TMainForm::ToggleHanja() {
+  const bool on = !MenuItem("mnuChangeHanja")->isChecked();
+  SetChecked("mnuChangeHanja", on);
+  Settings.HanjaToHangul = on;
+  if (StatusPanels[1]) StatusPanels[1]->setText(Tr(kHanjaIndicator[on]));
+  if (HasDocument()) CurrentView->SetHanjaMode(on);
+}
+
+void TMainForm::ToggleJapan() {
+  const bool on = !MenuItem("mnuChangeJapan")->isChecked();
+  SetChecked("mnuChangeJapan", on);
+  Settings.JapanToHangul = on;
+  if (HasDocument()) CurrentView->SetJapanMode(on);
+  UpdateStatusBar();
+}
+
+void TMainForm::ToggleBitmapFont() {
+  Settings.Options.UseBitmapFont = !Settings.Options.UseBitmapFont;
+  if (HasDocument()) lumora::ApplyViewSettings(*CurrentView, Settings, MenuItem("mnuFullScreen")->isChecked());
+}
+
+void TMainForm::ToggleViewHtml() {
+  if (!HasDocument()) return;
+  CurrentView->SetViewHtml(!CurrentView->ViewHtml());
+  UpdateStatusBar();
+}
+
+void TMainForm::ToggleFastMode() {
+  const bool on = !MenuItem("mnuFastViewMode")->isChecked();
+  SetChecked("mnuFastViewMode", on);
+  Settings.FastMode = on;
+  if (HasDocument()) CurrentView->SetPutMode(on ? pmFast : pmNormal);
+  ShowFlashMessage(Tr(on ? msgFastMode : msgNormalMode), 1000);
+}
+
+void TMainForm::CopyBlock() {
+  if (HasDocument()) CurrentView->CopyToClipboard();
+}
+
+void TMainForm::CopyAll() {
+  if (!HasDocument()) return;
+  TLumDocument& doc = CurrentView->Doc;
+  doc.BlockStart = 0;
+  doc.BlockEnd = doc.TextLength;
+  doc.GetBlockPos();
+  CurrentView->CopyToClipboard();
+  doc.BlockStart = doc.BlockEnd = 0;
+  CurrentView->ShowText(CurrentView->TopLine());
+}
+
+void TMainForm::DeleteBlock() {
+  if (!HasDocument() || !CurrentView->Doc.HasBlock()) return;
+  CurrentView->ClearSelection();
+  UpdateStatusBar();
+}
+
+void TMainForm::NextPage() {
+  if (HasDocument()) CurrentView->VScrollBarScroll(3, Settings.Options.LastLine);
+}
+
+void TMainForm::MoveViewPosition(int delta) {
+  if (!HasDocument()) return;
+  const int gap = std::clamp(CurrentView->LeftGap() + delta, 0, kMaxLeftGap);
+  if (MenuItem("mnuFullScreen")->isChecked())
+    Settings.Options.FullLeftGap = gap;
+  else
+    Settings.Options.LeftGap = gap;
+  CurrentView->SetLeftGap(gap);
+}
+
+// The editor gets the document's path as one argument, never through a shell. The editor
+// whose file is "Quillo.exe" takes "path?offset?", the offset being the byte position of
+// the line twenty below the top. Without an editor the desktop opens the document.
+void TMainForm::EditCurrentFile() {
+  const QString editor = FromBytes(Settings.Editor);
+  if (HasDocument()) {
+    const TLumDocument& doc = CurrentView->Doc;
+    QString parameter = FromBytes(doc.FileName);
+    if (QFileInfo(editor).fileName().compare("Quillo.exe", Qt::CaseInsensitive) == 0) {
+      const int line = std::max(0, std::min(doc.LineCount - 1, doc.TopLine + 20));
+      const int offset = line < static_cast<int>(doc.LineStart.size()) ? doc.LineStart[line] : 0;
+      parameter += QString::asprintf("?%d?", offset);
+    }
+    if (editor.isEmpty())
+      OpenUrl(QUrl::fromLocalFile(parameter));
+    else
+      StartProgram(editor, {parameter});
+  } else if (!editor.isEmpty()) {
+    StartProgram(editor, {});
+  }
+  if (Settings.Options.ExecuteMemo) RunAction(1);
+}
+
+void TMainForm::OpenHelpText(int tag) {
+  static const char* const kHelpFiles[] = {"help/LumHelp.txt", "help/Lumora.txt", "help/Lum-Up.txt"};
+  if (tag < 1 || tag > 3) return;
+  OpenFile(FromBytes(ExeDirPath(kHelpFiles[tag - 1])), -1, -1);
+}
+
+void TMainForm::ShowAboutBox() {
+  ShowMessageBox(this, QMessageBox::Information, LangText("루모라는", "About"),
+                 QString::fromUtf8(kApplicationTitle) + "\n\n" + Tr(msgAbout));
+}
+
+void TMainForm::OpenWebPage() { OpenUrl(QUrl(QStringLiteral(LUMORA_HOME_PAGE))); }
 
 }  // namespace lumora

@@ -1,8 +1,21 @@
 // Printing from the main window.
+#include "engine/view/lum_view.h"
+#include "print/print_form.h"
+#include "shell/language_texts.h"
 #include "shell/main_form.h"
+#include "shell/message_box.h"
 
 namespace lumora {
 
-void TMainForm::PrintDocument() {}
+// Without a printer the dialog offers a PDF file, so there is always somewhere to print to.
+void TMainForm::PrintDocument() {
+  if (!HasDocument()) {
+    ShowMessageBox(this, QMessageBox::Critical, Tr(msgError), Tr(msgNoDocument));
+    return;
+  }
+  TPrintForm form(*CurrentView, CurrentView->font(), this);
+  CenterOnMainForm(&form);
+  form.Execute();
+}
 
 }  // namespace lumora

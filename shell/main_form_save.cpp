@@ -1,10 +1,143 @@
-// Saving and the code change.
+// Saving the document or its marked block in KS, KSSM or Shift-JIS, and the code change.
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTabBar>
+
+#include "engine/atomic_file.h"
+#include "engine/view/lum_view.h"
+#include "shell/language_texts.h"
 #include "shell/main_form.h"
+#include "shell/message_box.h"
 
 namespace lumora {
+namespace {
 
-void TMainForm::SaveCommand() {}
-void TMainForm::SaveAsCommand() {}
-void TMainForm::ChangeHanCode() {}
+// The save dialog's entries and the code each one writes.
+constexpr const char* kSaveFilters[] = {"KS text(*.txt)", "KSSM text(*.txt)", "S-JIS text(*.txt)"};
+constexpr int kSaveFilterCodes[] = {0, 1, 4};
+
+// The entry that matches a document's code; a Mix document takes KS (it has no entry of its
+// own), ASCII keeps the entry chosen last.
+int SaveFilterFor(int code, int last) {
+  switch (code) {
+    case 1: return 1;
+    case 4: return 2;
+    case 2: return last;
+    default: return 0;
+  }
+}
+
+// Converted files are proposed as text files.
+QString ProposedName(const QString& fileName) {
+  const QFileInfo info(fileName);
+  const QString suffix = info.suffix().toLower();
+  if (suffix == "hwp" || suffix == "gal" || suffix == "iss") return info.completeBaseName() + ".txt";
+  return info.fileName();
+}
+
+}  // namespace
+
+void TMainForm::SaveCommand() {
+  if (!HasDocument()) return;
+  if (CurrentView->Doc.HasBlock()) {
+    SaveAsCommand();
+    return;
+  }
+  WriteDocument(QFile::decodeName(QByteArray::fromStdString(CurrentView->Doc.FileName)), CurrentView->Doc.HanCode,
+                false);
+}
+
+void TMainForm::SaveAsCommand() {
+  if (!HasDocument()) return;
+  QString path;
+  int code = 0;
+  bool append = false;
+  if (RunSaveDialog(path, code, append)) WriteDocument(path, code, append);
+}
+
+bool TMainForm::RunSaveDialog(QString& path, int& code, bool& append) {
+  const QString current = QFile::decodeName(QByteArray::fromStdString(CurrentView->Doc.FileName));
+  QFileDialog dialog(this, Tr(CurrentView->Doc.HasBlock() ? msgSaveBlock : msgSaveAs));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the overwrite-or-append question follows
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix("txt");
+  QStringList filters;
+  for (const char* filter : kSaveFilters) filters << QString::fromLatin1(filter);
+  dialog.setNameFilters(filters);
+  // The entry first: choosing an entry gives the proposed name the entry's extension.
+  dialog.selectNameFilter(filters[SaveFilterFor(CurrentView->Doc.HanCode, saveFilterIndex_)]);
+  dialog.setDirectory(QFileInfo(current).absolutePath());
+  dialog.selectFile(ProposedName(current));
+  QStringList chosen;
+  if (FileDialogHook) chosen = FileDialogHook(dialog);
+  else if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) return false;
+  path = chosen.first();
+  if (QFileInfo(path).suffix().isEmpty() && !path.endsWith('.')) path += ".txt";
+  saveFilterIndex_ = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
+  code = kSaveFilterCodes[saveFilterIndex_];
+  append = false;
+  if (QFileInfo::exists(path)) {
+    switch (ShowMessageBox(this, QMessageBox::Question, Tr(msgCaution), Tr(msgFileExists),
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+      case QMessageBox::Yes: break;
+      case QMessageBox::No: append = true; break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+// The file is replaced (or extended) in one step, so a failed write leaves the old file and
+// the document as they were. Afterwards the document is what was written, under that name.
+bool TMainForm::WriteDocument(const QString& path, int code, bool append) {
+  TLumDocument& doc = CurrentView->Doc;
+  const bool whole = !doc.HasBlock();
+  const int oldStart = doc.BlockStart, oldEnd = doc.BlockEnd;
+  const bool oldBox = doc.BoxBlock;
+  if (whole) {
+    // The line end that loading appended is no part of the file.
+    doc.BlockStart = 0;
+    doc.BlockEnd = doc.OwnTextLength();
+    doc.BoxBlock = false;
+  }
+  const std::string text = doc.GetBlockBuffer(code);
+  const std::string file = QFile::encodeName(path).toStdString();
+  bool written = true;
+  if (!text.empty() || !append)
+    written = append ? AppendFileAtomically(file, text.data(), text.size())
+                     : WriteFileAtomically(file, text.data(), text.size());
+  if (!written || text.empty()) {
+    doc.BlockStart = oldStart;
+    doc.BlockEnd = oldEnd;
+    doc.BoxBlock = oldBox;
+  }
+  if (!written) {
+    ShowMessageBox(this, QMessageBox::Warning, path.mid(path.lastIndexOf('/') + 1), Tr(msgFileSaveError));
+    return false;
+  }
+  if (text.empty()) return true;
+  doc.ReplaceText(text, file, code);
+  CurrentView->SetTextWordWrap();
+  CurrentView->ShowText(CurrentView->TopLine());
+  SetTabCaption(TabSetFileName->currentIndex(), path);
+  SetDocumentCaption(path);
+  UpdateStatusBar();
+  return true;
+}
+
+void TMainForm::ChangeHanCode() {
+  if (!HasDocument() || CurrentView->Doc.UnicodeBom) return;
+  TLumDocument& doc = CurrentView->Doc;
+  const int old = doc.HanCode;
+  doc.HanCode = old >= 0 && old < 4 ? old + 1 : 0;
+  // ASCII counts every byte as a character of its own: entering or leaving it changes the
+  // line breaks.
+  if (doc.HanCode == 2 || old == 2) CurrentView->SetTextWordWrap();
+  CurrentView->ShowText(CurrentView->TopLine());
+}
 
 }  // namespace lumora

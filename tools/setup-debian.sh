@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
-          fonts-nanum fonts-unfonts-core unifont xvfb xauth poppler-utils clang libssl-dev time)
+          fonts-nanum fonts-unfonts-core fonts-dejavu-core unifont xvfb xauth poppler-utils clang libssl-dev time xdg-utils shared-mime-info)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

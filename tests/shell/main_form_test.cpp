@@ -66,7 +66,7 @@ TEST_F(MainForm, StartsEmptyWithTheTitleAndTheDesignSize) {
   EXPECT_EQ(QSize(581, 455), form.size());
   EXPECT_EQ(QColor(0x30, 0x48, 0x78), form.palette().color(QPalette::Window));
   EXPECT_EQ(QColor(Qt::white), form.palette().color(QPalette::WindowText));
-  EXPECT_EQ(16, form.font().pixelSize());
+  EXPECT_EQ(12, form.font().pointSize());
 }
 
 TEST_F(MainForm, OpensTheCommandLineFile) {
@@ -182,14 +182,17 @@ TEST_F(MainForm, CenterRectCentresOnTheWindowAndStaysOnTheScreen) {
 TEST_F(MainForm, FlashMessageShowsItsTextForItsTime) {
   TMainForm form(link);
   form.show();
-  QString shown;
-  QTimer::singleShot(20, &form, [&] {
-    for (QLabel* label : form.findChildren<QLabel*>())
-      if (label->isVisible()) shown = label->text();
-  });
-  form.ShowFlashMessage("즐겨찾기에 추가했습니다.", 200);
-  EXPECT_EQ("즐겨찾기에 추가했습니다.", shown);
-  EXPECT_TRUE(form.findChildren<QLabel*>().isEmpty());
+  const QString text = QString::fromUtf8("즐겨찾기에 추가했습니다.");
+  auto shownLabels = [&] {
+    int count = 0;
+    for (QLabel* label : form.findChildren<QLabel*>()) count += label->isVisible() && label->text() == text;
+    return count;
+  };
+  int shown = 0;
+  QTimer::singleShot(20, &form, [&] { shown = shownLabels(); });
+  form.ShowFlashMessage(text, 200);
+  EXPECT_EQ(1, shown);
+  EXPECT_EQ(0, shownLabels());
 }
 
 TEST_F(MainForm, ClosingReleasesTheLinkAndStopsListening) {

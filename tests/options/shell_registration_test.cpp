@@ -1,0 +1,238 @@
+// Desktop registration in the user's own folders: desktop entries, "mimeapps.list" defaults
+// and the MIME package, read back for the check boxes, removed leaving what is not ours; and
+// the filter grid's text.
+#include "options/shell_registration.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "test_support.h"
+
+namespace lumora {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+
+constexpr char kProgram[] = "/opt/lu mora/lumora";
+constexpr int kTxt = 0, kDoc = 1, kSource = 6, kInternet = 7;
+
+TExtensionBoxes Boxes(std::initializer_list<int> checked) {
+  TExtensionBoxes boxes{};
+  for (int box : checked) boxes[size_t(box)] = true;
+  return boxes;
+}
+
+class ShellRegistrationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    setenv("XDG_DATA_DIRS", system.Path().c_str(), 1);
+    // The system's MIME database as far as these tests need it.
+    std::filesystem::create_directories(system.File("mime"));
+    system.Write("mime/globs2",
+                 "# comment\n50:text/plain:*.txt\n50:application/msword:*.doc\n50:text/x-csrc:*.c\n"
+                 "50:text/x-c++src:*.C:cs\n50:text/x-c++src:*.cpp\n50:text/x-pascal:*.pas\n"
+                 "50:text/x-basic:*.bas\n50:text/x-nfo:*.nfo\n60:text/plain:*.diz\n40:text/x-old:*.diz\n");
+  }
+  void TearDown() override {
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_DIRS");
+  }
+
+  std::string App(const std::string& id) const { return ReadBytes(data.File("applications/" + id)); }
+  std::string MimeApps() const { return ReadBytes(config.File("mimeapps.list")); }
+
+  TempFolder data, config, system;
+};
+
+TEST_F(ShellRegistrationTest, MenuEntriesAreWrittenReadBackAndRemovedOneByOne) {
+  ASSERT_TRUE(RegisterShellMenu(true, true, kProgram, "/usr/bin/my$ed%it").Ok());
+  const std::string view = App("Lumora.View.desktop");
+  EXPECT_NE(view.find("[Desktop Entry]\n"), std::string::npos);
+  EXPECT_NE(view.find("\nName=루모라로 보기\n"), std::string::npos);
+  EXPECT_NE(view.find("\nExec=\"/opt/lu mora/lumora\" %f\n"), std::string::npos) << view;
+  EXPECT_NE(view.find("\nMimeType=application/octet-stream;\n"), std::string::npos);
+  const std::string edit = App("Lumora.Edit.desktop");
+  EXPECT_NE(edit.find("\nName=퀼로로 편집\n"), std::string::npos);
+  EXPECT_NE(edit.find("\nExec=\"/usr/bin/my\\\\$ed%%it\" %f\n"), std::string::npos) << edit;
+
+  TShellState state = ReadShellState();
+  EXPECT_TRUE(state.View);
+  EXPECT_TRUE(state.Memo);
+
+  ASSERT_TRUE(RemoveShellMenu(true, false).Ok());
+  state = ReadShellState();
+  EXPECT_FALSE(state.View);
+  EXPECT_TRUE(state.Memo);
+  EXPECT_TRUE(RemoveShellMenu(true, false).Ok());  // nothing there: nothing to report
+}
+
+TEST_F(ShellRegistrationTest, EmptyEditorOpensWithTheDesktopsApplication) {
+  ASSERT_TRUE(RegisterShellMenu(false, true, kProgram, "").Ok());
+  EXPECT_NE(App("Lumora.Edit.desktop").find("\nExec=xdg-open %f\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(data.File("applications/Lumora.View.desktop")));
+}
+
+TEST_F(ShellRegistrationTest, ReRegisteringKeepsKeysAddedByHand) {
+  std::filesystem::create_directories(data.File("applications"));
+  data.Write("applications/Lumora.View.desktop",
+             "# mine\n[Desktop Entry]\nIcon=my-icon\nExec=old\n\n[Desktop Action x]\nName=X\n");
+  ASSERT_TRUE(RegisterShellMenu(true, false, kProgram, "").Ok());
+  const std::string view = App("Lumora.View.desktop");
+  EXPECT_EQ(view.rfind("# mine\n[Desktop Entry]\nIcon=my-icon\nExec=\"/opt/lu mora/lumora\" %f\n", 0), 0u) << view;
+  EXPECT_NE(view.find("\n[Desktop Action x]\nName=X\n"), std::string::npos);
+}
+
+TEST_F(ShellRegistrationTest, OutsideTextThatWouldBreakAnEntryIsRefused) {
+  for (const char* editor : {"/usr/bin/e\"d", "/usr/bin/ed\nExec=rm", "/usr/bin/ed\r", "it's", "/bin/`x`", "\xFF\xFE"}) {
+    const TShellMessage message = RegisterShellMenu(true, true, kProgram, editor);
+    EXPECT_FALSE(message.Ok()) << editor;
+    EXPECT_FALSE(message.Korean.empty());
+    EXPECT_FALSE(message.English.empty());
+  }
+  EXPECT_FALSE(RegisterShellMenu(true, false, "/odd\"/lumora", "").Ok());
+  for (const char* other : {"a/b", "a\\b", "*", "tx?", "[ab]", "x\ny", "\"q"}) {
+    const TShellMessage message = RegisterExtensions(Boxes({kTxt, kOtherExtensionBox}), other, kProgram);
+    EXPECT_FALSE(message.Ok()) << other;
+    EXPECT_FALSE(message.English.empty());
+    EXPECT_FALSE(RemoveExtensions(Boxes({kOtherExtensionBox}), other).Ok());
+  }
+  // Refused before anything was written.
+  EXPECT_FALSE(std::filesystem::exists(data.File("applications")));
+  EXPECT_FALSE(std::filesystem::exists(config.File("mimeapps.list")));
+}
+
+TEST_F(ShellRegistrationTest, NoBoxCheckedStillWritesTheFileClass) {
+  ASSERT_TRUE(RegisterExtensions(Boxes({}), "", kProgram).Ok());
+  const std::string entry = App("Lumora.File.desktop");
+  EXPECT_NE(entry.find("\nName=Lumora TextFile\n"), std::string::npos);
+  EXPECT_NE(entry.find("\nExec=\"/opt/lu mora/lumora\" %f\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(config.File("mimeapps.list")));
+  EXPECT_EQ(ReadShellState().Extensions, Boxes({}));
+}
+
+TEST_F(ShellRegistrationTest, AssociationsKeepForeignEntriesAndRemoveOnlyOurs) {
+  const std::string foreign =
+      "# edited by hand\n[Default Applications]\ntext/plain=gedit.desktop;\nimage/png=eog.desktop;\n\n"
+      "[Added Associations]\ntext/plain=gedit.desktop;\n";
+  config.Write("mimeapps.list", foreign);
+  ASSERT_TRUE(RegisterExtensions(Boxes({kTxt, kInternet}), "", kProgram).Ok());
+  EXPECT_EQ(MimeApps(),
+            "# edited by hand\n[Default Applications]\ntext/plain=Lumora.File.desktop;gedit.desktop;\n"
+            "image/png=eog.desktop;\ntext/x-nfo=Lumora.File.desktop;\n\n"
+            "[Added Associations]\ntext/plain=gedit.desktop;\n");
+  EXPECT_NE(App("Lumora.File.desktop").find("\nMimeType=text/plain;text/x-nfo;\n"), std::string::npos);
+  EXPECT_EQ(ReadShellState().Extensions, Boxes({kTxt, kInternet}));
+
+  ASSERT_TRUE(RemoveExtensions(Boxes({kTxt, kInternet}), "").Ok());
+  EXPECT_EQ(MimeApps(), foreign);
+  EXPECT_EQ(App("Lumora.File.desktop").find("MimeType"), std::string::npos);
+  EXPECT_EQ(ReadShellState().Extensions, Boxes({}));
+  EXPECT_TRUE(std::filesystem::exists(data.File("applications/Lumora.File.desktop")));  // the class stays
+}
+
+TEST_F(ShellRegistrationTest, ReadingBackNeedsTheClassAndEveryExtensionOfABox) {
+  config.Write("mimeapps.list", "[Default Applications]\ntext/x-csrc=Lumora.File.desktop;\n"
+                                "text/x-c++src=Lumora.File.desktop;\napplication/msword=Lumora.File.desktop;\n");
+  EXPECT_EQ(ReadShellState().Extensions, Boxes({}));  // no class
+  ASSERT_TRUE(RegisterExtensions(Boxes({}), "", kProgram).Ok());
+  EXPECT_EQ(ReadShellState().Extensions, Boxes({kDoc}));  // .c and .cpp only: not the source box
+  ASSERT_TRUE(RegisterExtensions(Boxes({kSource}), "", kProgram).Ok());
+  EXPECT_EQ(ReadShellState().Extensions, Boxes({kDoc, kSource}));
+}
+
+TEST_F(ShellRegistrationTest, RemovingAnotherProgramsAssociationChangesNothing) {
+  const std::string before = "[Default Applications]\ntext/plain=gedit.desktop;Lumora.File.desktop;\n";
+  config.Write("mimeapps.list", before);
+  ASSERT_TRUE(RemoveExtensions(Boxes({kTxt}), "").Ok());
+  EXPECT_EQ(MimeApps(), before);
+}
+
+TEST_F(ShellRegistrationTest, OtherExtensionWithoutATypeGetsOneInTheMimePackage) {
+  ASSERT_TRUE(RegisterExtensions(Boxes({kOtherExtensionBox}), "GAL2", kProgram).Ok());
+  const std::string package = ReadBytes(data.File("mime/packages/lumora.xml"));
+  EXPECT_NE(package.find("<mime-type type=\"text/x-lumora-gal2\">"), std::string::npos) << package;
+  EXPECT_NE(package.find("<glob pattern=\"*.gal2\"/>"), std::string::npos);
+  EXPECT_NE(MimeApps().find("\ntext/x-lumora-gal2=Lumora.File.desktop;\n"), std::string::npos);
+  // A second one joins the first; an extension with odd bytes still makes a valid type name.
+  ASSERT_TRUE(RegisterExtensions(Boxes({kOtherExtensionBox}), "a b&c", kProgram).Ok());
+  const std::string both = ReadBytes(data.File("mime/packages/lumora.xml"));
+  EXPECT_NE(both.find("*.gal2"), std::string::npos);
+  EXPECT_NE(both.find("<mime-type type=\"text/x-lumora-a_20b_26c\">"), std::string::npos) << both;
+  EXPECT_NE(both.find("<glob pattern=\"*.a b&amp;c\"/>"), std::string::npos);
+  if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
+    const std::string globs = ReadBytes(data.File("mime/globs2"));
+    EXPECT_NE(globs.find(":text/x-lumora-gal2:*.gal2"), std::string::npos) << globs;
+  }
+  ASSERT_TRUE(RemoveExtensions(Boxes({kOtherExtensionBox}), "gal2").Ok());
+  EXPECT_EQ(MimeApps().find("gal2"), std::string::npos);
+  // An empty "Other" stands for nothing.
+  const std::string apps = MimeApps();
+  ASSERT_TRUE(RegisterExtensions(Boxes({kOtherExtensionBox}), "", kProgram).Ok());
+  EXPECT_EQ(MimeApps(), apps);
+}
+
+TEST_F(ShellRegistrationTest, UnwritableConfigurationFolderWritesNothing) {
+  const std::string blocked = config.Write("not-a-folder", "x");
+  setenv("XDG_CONFIG_HOME", blocked.c_str(), 1);
+  const TShellMessage message = RegisterExtensions(Boxes({kTxt}), "", kProgram);
+  EXPECT_FALSE(message.Ok());
+  EXPECT_NE(message.English.find(blocked), std::string::npos) << message.English;
+  EXPECT_FALSE(std::filesystem::exists(data.File("applications/Lumora.File.desktop")));
+  EXPECT_EQ(ReadBytes(blocked), "x");
+}
+
+TEST_F(ShellRegistrationTest, TheDesktopsOwnToolAgrees) {
+  const QString xdgMime = QStandardPaths::findExecutable("xdg-mime");
+  if (xdgMime.isEmpty()) GTEST_SKIP() << "xdg-mime (xdg-utils) is not installed";
+  TempFolder configDirs;
+  ASSERT_TRUE(RegisterExtensions(Boxes({kTxt}), "", kProgram).Ok());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
+                           "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "XDG_MENU_PREFIX"})
+    environment.remove(name);
+  environment.insert("XDG_CONFIG_DIRS", QString::fromStdString(configDirs.Path()));
+  QProcess query;
+  query.setProcessEnvironment(environment);
+  query.start(xdgMime, {"query", "default", "text/plain"});
+  ASSERT_TRUE(query.waitForFinished(30000));
+  EXPECT_EQ(query.readAllStandardOutput().trimmed().toStdString(), "Lumora.File.desktop");
+
+  ASSERT_TRUE(RemoveExtensions(Boxes({kTxt}), "").Ok());
+  query.start(xdgMime, {"query", "default", "text/plain"});
+  ASSERT_TRUE(query.waitForFinished(30000));
+  EXPECT_NE(query.readAllStandardOutput().trimmed().toStdString(), "Lumora.File.desktop");
+}
+
+TEST(FilterGridTest, SplitAndJoin) {
+  TFilterGrid grid = SplitFilter("Text Files|*.TXT||All|*.*|Last");
+  EXPECT_EQ(grid[0], (TFilterRow{"Text Files", "*.TXT"}));
+  EXPECT_EQ(grid[1], (TFilterRow{"All", "*.*"}));
+  EXPECT_EQ(grid[2], (TFilterRow{"Last", ""}));
+  EXPECT_EQ(grid[3], (TFilterRow{"", ""}));
+  EXPECT_EQ(JoinFilter(SplitFilter("Text Files|*.TXT|All|*.*")), "text files|*.txt|all|*.*|");
+  EXPECT_EQ(JoinFilter(grid), "text files|*.txt|all|*.*|last||");
+  EXPECT_EQ(JoinFilter(SplitFilter("")), "");
+
+  // KS text: a double-byte character whose trail byte is a capital letter stays whole.
+  EXPECT_EQ(JoinFilter(SplitFilter("\x81\x41X\xB9\xAE|*.A")), "\x81\x41x\xB9\xAE|*.a|");
+
+  std::string many;
+  for (int i = 0; i < 25; ++i) many += "D" + std::to_string(i) + "|*.x" + std::to_string(i) + "|";
+  grid = SplitFilter(many);
+  EXPECT_EQ(grid[18], (TFilterRow{"D18", "*.x18"}));
+  const std::string joined = JoinFilter(grid);
+  EXPECT_EQ(joined.substr(joined.size() - 10), "|d18|*.x18");  // all rows full: no closing "|"
+
+  EXPECT_EQ(SplitFilter(std::string(8191, 'a') + "|*.b")[0], (TFilterRow{std::string(8191, 'a'), ""}));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,99 @@
+// A main window with its menus, tool bar and key handler, shown offscreen in a private
+// program home, with the boxes, started programs and desktop openings caught.
+#pragma once
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/view/lum_view.h"
+#include "shell/instance_channel.h"
+#include "shell/interface_language.h"
+#include "shell/lum_exec.h"
+#include "shell/main_form.h"
+#include "shell/message_box.h"
+#include "test_support.h"
+
+namespace lumora::test {
+
+struct TStarted {
+  QString Program;
+  QStringList Arguments;
+};
+
+class CommandForm : public ::testing::Test {
+ protected:
+  CommandForm() : link(LinkName()) {
+    setenv("LUMORA_HOME", home.Path().c_str(), 1);
+    link.Open();
+    MessageBoxHook = [this](QMessageBox::Icon, const QString& caption, const QString& text,
+                            QMessageBox::StandardButtons) {
+      boxes.push_back(caption + "|" + text);
+      return QMessageBox::No;
+    };
+    TMainForm::StartProgramHook = [this](const QString& program, const QStringList& arguments) {
+      started.push_back({program, arguments});
+      return true;
+    };
+    TMainForm::OpenUrlHook = [this](const QUrl& url) {
+      opened.push_back(url);
+      return true;
+    };
+  }
+  ~CommandForm() override {
+    // The view loses the focus while the window still lives, not while it is destroyed.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    form.reset();
+    MessageBoxHook = nullptr;
+    TMainForm::StartProgramHook = nullptr;
+    TMainForm::OpenUrlHook = nullptr;
+    EngMenu = 0;
+    link.Close();
+    shm_unlink(SharedBlockName(LinkName()).c_str());
+    unsetenv("LUMORA_HOME");
+  }
+  static std::string LinkName() { return "LumoraCommandTest-" + std::to_string(getpid()); }
+
+  // The window as the program shows it, active, with the settings of "Lumora.ini" if written.
+  TMainForm& Form() {
+    form = std::make_unique<TMainForm>(link);
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return *form;
+  }
+
+  // Opens a document of `lines` numbered lines and gives its view the focus.
+  TLumView& Open(const std::string& name = "doc.txt", int lines = 300) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) text += "line " + std::to_string(i) + "\r\n";
+    EXPECT_TRUE(form->OpenFile(QString::fromStdString(files.Write(name, text)), -1, -1));
+    form->CurrentView->setFocus();
+    return *form->CurrentView;
+  }
+
+  // A key as the user presses it: to the focused control, or the window without one.
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : form.get(), Qt::Key(key), modifiers);
+  }
+
+  bool Checked(const char* name) const { return form->MenuItem(name)->isChecked(); }
+
+  TempFolder home, files;
+  TLumExec link;
+  std::unique_ptr<TMainForm> form;
+  std::vector<QString> boxes;
+  std::vector<TStarted> started;
+  std::vector<QUrl> opened;
+};
+
+}  // namespace lumora::test

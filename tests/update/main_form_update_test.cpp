@@ -1,0 +1,159 @@
+// The update command of the main window: the missing updater, the question, the download
+// and the hand-over; nothing is started that was not verified.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QCoreApplication>
+
+#include "chrome/transparent_button.h"
+#include "shell/lum_exec.h"
+#include "shell/main_form.h"
+#include "shell/message_box.h"
+#include "test_support.h"
+#include "update/lum_update_check.h"
+#include "update/start_updater.h"
+#include "update_test_support.h"
+
+namespace lumora {
+namespace {
+
+struct TShownBox {
+  QString caption, text;
+  bool buttonEnabled;  // UpdateButton while the box is up
+};
+
+struct TStart {
+  QString program;
+  QStringList arguments;
+  std::string fileAtStart;  // the downloaded file as it lay when the updater started
+};
+
+class MainFormUpdate : public ::testing::Test {
+ protected:
+  MainFormUpdate() : linkName("LumoraUpdateTest-" + std::to_string(getpid())), link(linkName) {
+    setenv("LUMORA_HOME", home.Path().c_str(), 1);
+    link.Open();
+    MessageBoxHook = [this](QMessageBox::Icon, const QString& caption, const QString& text,
+                            QMessageBox::StandardButtons buttons) {
+      boxes.push_back({caption, text, shownForm && shownForm->UpdateButton && shownForm->UpdateButton->isEnabled()});
+      return buttons & QMessageBox::Cancel ? answer : QMessageBox::Ok;
+    };
+    StartUpdaterHook = [this](const QString& program, const QStringList& arguments) {
+      starts.push_back({program, arguments, test::ReadBytes(Target().toStdString())});
+      return true;
+    };
+    server.Serve("/lumora", file);
+    server.Serve("/lumora.sig", publisher.Sign(file));
+  }
+  ~MainFormUpdate() override {
+    MessageBoxHook = nullptr;
+    StartUpdaterHook = nullptr;
+    link.Close();
+    shm_unlink(SharedBlockName(linkName).c_str());
+    unsetenv("LUMORA_HOME");
+  }
+  QString Target() const {
+    return QString::fromStdString(home.Path()) + '/' + QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+           ".tmp";
+  }
+  void PointAtServer(TMainForm& shown) {
+    shownForm = &shown;
+    TLumUpdateCheck* check = shown.UpdateChecker();
+    check->UpdateInfURL = server.Url("/update.inf");
+    check->UpdateFileURL = server.Url("/lumora");
+    check->PublisherKey = publisher.PublicKey();
+    check->WaitTimeout = 500;
+  }
+  void InstallUpdater() { home.Write("LumUpdate", "#!/bin/sh\n"); }
+
+  test::TempFolder home;
+  std::string linkName;
+  TLumExec link;
+  test::TTestServer server;
+  test::TPublisher publisher;
+  const QByteArray file = test::ProgramFile(4096);
+  QMessageBox::StandardButton answer = QMessageBox::Ok;
+  std::vector<TShownBox> boxes;
+  std::vector<TStart> starts;
+  const TMainForm* shownForm = nullptr;
+};
+
+TEST_F(MainFormUpdate, WithoutTheUpdaterOnlySaysSo) {
+  TMainForm form(link);
+  PointAtServer(form);
+  form.RunUpdateCheck();
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ(QStringLiteral("업데이트 프로그램이 존재하지 않습니다."), boxes[0].text);
+  EXPECT_TRUE(server.Paths.isEmpty());
+}
+
+TEST_F(MainFormUpdate, ShowsTheServersMessageWhenNothingIsNewer) {
+  InstallUpdater();
+  server.Serve("/update.inf", "Lumora=Lumora 2.47 p2\r\nMsg=($ver.cur) = ($ver.new)\r\n");
+  TMainForm form(link);
+  PointAtServer(form);
+  form.RunUpdateCheck();
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ("Lumora 2.47 p2", boxes[0].caption);
+  EXPECT_EQ("Lumora 2.47 p2 = Lumora 2.47 p2", boxes[0].text);
+  EXPECT_EQ(QStringList{"/update.inf"}, server.Paths);
+  // The tool bar exists once the window's commands have built it.
+  if (form.UpdateButton) {
+    EXPECT_FALSE(boxes[0].buttonEnabled);
+    EXPECT_TRUE(form.UpdateButton->isEnabled());
+    EXPECT_FALSE(form.ProgressBar->isVisible());
+  }
+}
+
+TEST_F(MainFormUpdate, CancelLeavesEverythingAsItWas) {
+  InstallUpdater();
+  server.Serve("/update.inf", "Lumora=Lumora 2.5\r\nMsgUpdateAsk=Update to ($ver.new)?\r\n");
+  answer = QMessageBox::Cancel;
+  TMainForm form(link);
+  PointAtServer(form);
+  form.RunUpdateCheck();
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ(QStringLiteral("자동 업데이트"), boxes[0].caption);
+  EXPECT_EQ("Update to Lumora 2.5?", boxes[0].text);
+  EXPECT_FALSE(QFile::exists(Target()));
+  EXPECT_TRUE(starts.empty());
+  EXPECT_EQ(QStringList{"/update.inf"}, server.Paths);
+}
+
+TEST_F(MainFormUpdate, HandsAVerifiedFileToTheUpdaterAndQuits) {
+  InstallUpdater();
+  server.Serve("/update.inf", "Lumora=Lumora 2.5\r\nMsgUpdateAsk=Update?\r\n");
+  TMainForm form(link);
+  form.show();
+  PointAtServer(form);
+  form.RunUpdateCheck();
+  ASSERT_EQ(1u, starts.size());
+  EXPECT_EQ(QString::fromStdString(home.File("LumUpdate")), starts[0].program);
+  EXPECT_EQ(QStringList{"Lumora"}, starts[0].arguments);
+  EXPECT_EQ(file.toStdString(), starts[0].fileAtStart);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(1u, boxes.size());
+}
+
+TEST_F(MainFormUpdate, StartsNothingWhenTheFileIsNotThePublishers) {
+  InstallUpdater();
+  server.Serve("/update.inf", "Lumora=Lumora 2.5\r\nMsgUpdateAsk=Update?\r\n");
+  server.Serve("/lumora.sig", test::TPublisher().Sign(file));
+  TMainForm form(link);
+  form.show();
+  PointAtServer(form);
+  form.RunUpdateCheck();
+  EXPECT_TRUE(starts.empty());
+  EXPECT_FALSE(QFile::exists(Target()));
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_EQ(test::kBadFile, boxes[1].text);
+  EXPECT_TRUE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,181 @@
+// UpdateFile against a server on 127.0.0.1: only a whole, well-formed file signed by the
+// publisher stays on disk; everything else is deleted and reported.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProgressBar>
+#include <functional>
+
+#include "test_support.h"
+#include "update/lum_update_check.h"
+#include "update/update_progress.h"
+#include "update_test_support.h"
+
+namespace lumora {
+namespace {
+
+using test::TTestServer;
+using test::TUpdateEvents;
+
+class UpdateFile : public ::testing::Test {
+ protected:
+  UpdateFile() {
+    check.UpdateFileURL = server.Url("/lumora");
+    check.PublisherKey = publisher.PublicKey();
+    check.WaitTimeout = 500;
+  }
+  QString Target() const { return QString::fromStdString(folder.File("lumora.tmp")); }
+  void ServeSigned(const QByteArray& file) {
+    server.Serve("/lumora", file);
+    server.Serve("/lumora.sig", publisher.Sign(file));
+  }
+
+  test::TempFolder folder;
+  TTestServer server;
+  test::TPublisher publisher;
+  TLumUpdateCheck check;
+  TUpdateEvents events{check};
+};
+
+TEST_F(UpdateFile, KeepsASignedProgramFileInPlaceOfAnOldOne) {
+  const QByteArray file = test::ProgramFile(5000);
+  ServeSigned(file);
+  folder.Write("lumora.tmp", std::string(9000, 'o'));
+  EXPECT_TRUE(check.UpdateFile(Target(), true));
+  EXPECT_EQ(file.toStdString(), test::ReadBytes(Target().toStdString()));
+  EXPECT_EQ(QStringList({"/lumora", "/lumora.sig"}), server.Paths);
+  EXPECT_EQ(0, events.Count());
+}
+
+TEST_F(UpdateFile, DeletesAndReportsEveryFileThatFailsItsChecks) {
+  const QByteArray good = test::ProgramFile(5000);
+  const test::TPublisher stranger;
+  struct TCase {
+    const char* what;
+    QByteArray file, signature;
+  } cases[] = {
+      {"no ELF magic", "MZ" + good.mid(2), publisher.Sign("MZ" + good.mid(2))},
+      {"HTML error page", "<html><body>Not here</body></html>" + QByteArray(300, ' '),
+       publisher.Sign("<html><body>Not here</body></html>" + QByteArray(300, ' '))},
+      {"no zero in the head", "\x7F" "ELF" + QByteArray(400, 'x'), publisher.Sign("\x7F" "ELF" + QByteArray(400, 'x'))},
+      {"255 bytes", good.left(255), publisher.Sign(good.left(255))},
+      {"256 bytes, other signer", good.left(256), stranger.Sign(good.left(256))},
+      {"signature of other bytes", good, publisher.Sign(good.left(4999))},
+      {"signature cut short", good, publisher.Sign(good).left(63)},
+      {"empty file", "", publisher.Sign("")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.Serve("/lumora", c.file);
+    server.Serve("/lumora.sig", c.signature);
+    events.Error.clear();
+    EXPECT_FALSE(check.UpdateFile(Target(), true));
+    EXPECT_FALSE(QFile::exists(Target()));
+    EXPECT_EQ(QStringList{test::kBadFile}, events.Error);
+  }
+}
+
+TEST_F(UpdateFile, RefusesAnUnsignedFile) {
+  server.Serve("/lumora", test::ProgramFile(5000));
+  EXPECT_FALSE(check.UpdateFile(Target(), true));
+  EXPECT_FALSE(QFile::exists(Target()));
+  EXPECT_EQ(QStringList{test::kBadFile}, events.Error);
+  EXPECT_EQ(QStringList({"/lumora", "/lumora.sig"}), server.Paths);
+}
+
+TEST_F(UpdateFile, RefusesEverySignatureWhenTheBuildKeyIsNotThePublishers) {
+  ServeSigned(test::ProgramFile(5000));
+  check.PublisherKey = QByteArray();
+  EXPECT_FALSE(check.UpdateFile(Target(), true));
+  check.PublisherKey = test::TPublisher().PublicKey();
+  EXPECT_FALSE(check.UpdateFile(Target(), true));
+  EXPECT_FALSE(QFile::exists(Target()));
+}
+
+TEST_F(UpdateFile, DeletesWhatAFailedTransferLeft) {
+  const QByteArray good = test::ProgramFile(5000);
+  struct TCase {
+    const char* what;
+    std::function<void(TTestServer&)> setUp;
+    QString message;
+  } cases[] = {
+      {"missing", [](TTestServer&) {}, test::kCannotConnect},
+      {"server error", [&](TTestServer& s) { s.Serve("/lumora", good, "503 Service Unavailable"); },
+       test::kCannotConnect},
+      {"cut off",
+       [&](TTestServer& s) { s.ServeRaw("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + good.left(3000)); },
+       test::kCannotConnect},
+      {"stalls",
+       [&](TTestServer& s) {
+         s.ServeRaw("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + good.left(3000), true);
+       },
+       test::kNoAnswer},
+      {"redirect loop",
+       [](TTestServer& s) {
+         s.Serve("/lumora", "", "302 Found", "Location: /a\r\n");
+         s.Serve("/a", "", "307 Temporary Redirect", "Location: /lumora\r\n");
+       },
+       test::kCannotConnect},
+      {"2 GB announced",
+       [&](TTestServer& s) { s.ServeRaw("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n" + good, true); },
+       test::kBadFile},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTestServer failing;
+    c.setUp(failing);
+    failing.Serve("/lumora.sig", publisher.Sign(good));
+    check.UpdateFileURL = failing.Url("/lumora");
+    events.Error.clear();
+    EXPECT_FALSE(check.UpdateFile(Target(), true));
+    EXPECT_FALSE(QFile::exists(Target()));
+    EXPECT_EQ(QStringList{c.message}, events.Error);
+  }
+  check.UpdateFileURL = test::RefusedUrl("/lumora");
+  EXPECT_FALSE(check.UpdateFile(Target(), true));
+  EXPECT_FALSE(QFile::exists(Target()));
+}
+
+TEST_F(UpdateFile, ReportsATargetThatCannotBeWritten) {
+  ServeSigned(test::ProgramFile(5000));
+  EXPECT_FALSE(check.UpdateFile(QString::fromStdString(folder.File("no/such/folder/lumora.tmp")), true));
+  EXPECT_EQ(QStringList{QStringLiteral("업데이트 파일을 저장할 수 없습니다.")}, events.Error);
+  EXPECT_TRUE(server.Paths.isEmpty());
+}
+
+TEST_F(UpdateFile, WithoutTheCheckKeepsWhateverArrived) {
+  server.Serve("/lumora", "<html>404</html>");
+  EXPECT_TRUE(check.UpdateFile(Target(), false));
+  EXPECT_EQ("<html>404</html>", test::ReadBytes(Target().toStdString()));
+  EXPECT_FALSE(check.UpdateFile("", false));
+  check.UpdateFileURL.clear();
+  EXPECT_FALSE(check.UpdateFile(Target(), false));
+  EXPECT_EQ(0, events.Count());
+}
+
+TEST_F(UpdateFile, MovesAProgressBarThroughEachTransfer) {
+  const QByteArray file = test::ProgramFile(300 * 1024);
+  ServeSigned(file);
+  QProgressBar bar;
+  bar.hide();
+  ShowProgressOn(check, bar);
+  int begins = 0, ends = 0;
+  bool shownWhileWorking = true;
+  int largestValue = 0;
+  QObject::connect(&check, &TLumUpdateCheck::OnWorkBegin, [&] { ++begins; });
+  QObject::connect(&check, &TLumUpdateCheck::OnWorkEnd, [&] { ++ends; });
+  QObject::connect(&check, &TLumUpdateCheck::OnWork, [&](qint64, qint64) {
+    shownWhileWorking = shownWhileWorking && bar.isVisible();
+    largestValue = std::max(largestValue, bar.value());
+  });
+  EXPECT_TRUE(check.UpdateFile(Target(), true));
+  EXPECT_EQ(2, begins);  // the file and its signature
+  EXPECT_EQ(2, ends);
+  EXPECT_TRUE(shownWhileWorking);
+  EXPECT_EQ(300, largestValue);  // kilobytes of the program file
+  EXPECT_FALSE(bar.isVisible());
+  EXPECT_EQ(bar.maximum(), bar.value());
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,157 @@
+#include "update/lum_update_check.h"
+
+#include <QBuffer>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <memory>
+
+#include "update/program_file_check.h"
+#include "update/signature_check.h"
+#include "update/update_info.h"
+#include "update/update_text.h"
+
+namespace lumora {
+namespace {
+
+const char kUserAgent[] = "Lumora update check";
+
+// The program's own messages for this service; they exist in Korean only.
+const QString kCannotConnect = QStringLiteral("업데이트 서버에 접속할 수 없습니다.");
+const QString kNotListed = QStringLiteral("업데이트 정보에 현재 프로그램이 포함되어있지 않습니다.");
+const QString kBadFile = QStringLiteral("수신된 파일에 이상이 있습니다.");
+const QString kNoAnswer = QStringLiteral("업데이트 서버가 응답하지 않습니다.");
+const QString kBadInf = QStringLiteral("업데이트 정보에 이상이 있습니다.");
+const QString kCannotSave = QStringLiteral("업데이트 파일을 저장할 수 없습니다.");
+
+}  // namespace
+
+TLumUpdateCheck::TLumUpdateCheck(QObject* parent)
+    : QObject(parent), PublisherKey(PublisherPublicKey()), manager_(this) {}
+
+bool TLumUpdateCheck::UpdateCheck() {
+  if (UpdateInfURL.isEmpty() || UpdateSession.isEmpty() || CurVersion.isEmpty()) return false;
+  QByteArray bytes;
+  QBuffer sink(&bytes);
+  sink.open(QIODevice::WriteOnly);
+  const TFetchResult result = Get(UpdateInfURL, sink, kMaxInfBytes);
+  if (result != TFetchResult::Ok) {
+    emit OnErrorMsg(result == TFetchResult::TooLarge ? kBadInf : FailureMessage(result));
+    return false;
+  }
+  if (bytes.isEmpty()) {
+    emit OnErrorMsg(kNotListed);
+    return false;
+  }
+  // One decision on the code for the whole file; then the lines are read as UTF-8.
+  const std::string text = DecodeInfText(bytes.toStdString()).toStdString();
+  newVersion_ = QString::fromStdString(InfValue(text, UpdateSession.toStdString()));
+  const bool newer = IsNewerVersion(newVersion_.toStdString(), CurVersion.toStdString());
+  const QString message = ExpandUpdateMessage(QString::fromStdString(InfValue(text, newer ? "MsgUpdateAsk" : "Msg")),
+                                              CurVersion, newVersion_);
+  if (newer)
+    emit OnUpdate(message);
+  else
+    emit OnUpdateNo(message);
+  return true;
+}
+
+bool TLumUpdateCheck::UpdateFile(const QString& fileName, bool check) {
+  if (fileName.isEmpty() || UpdateFileURL.isEmpty()) return false;
+  QString failure;
+  {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      emit OnErrorMsg(kCannotSave);
+      return false;
+    }
+    const TFetchResult result = Get(UpdateFileURL, file, kMaxFileBytes);
+    const bool written = file.flush();
+    file.close();
+    if (result != TFetchResult::Ok)
+      failure = result == TFetchResult::TooLarge ? kBadFile : FailureMessage(result);
+    else if (!written)
+      failure = kCannotSave;
+    else if (check && !PassesChecks(fileName))
+      failure = kBadFile;
+  }
+  if (failure.isEmpty()) return true;
+  // Nothing unverified stays beside the program.
+  QFile::remove(fileName);
+  emit OnErrorMsg(failure);
+  return false;
+}
+
+bool TLumUpdateCheck::PassesChecks(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  const uchar* data = size > 0 ? file.map(0, size) : nullptr;
+  if (!data || !LooksLikeProgramFile(data, size_t(size))) return false;
+  QByteArray signature;
+  QBuffer sink(&signature);
+  sink.open(QIODevice::WriteOnly);
+  return Get(UpdateFileURL + QStringLiteral(".sig"), sink, kMaxSignatureBytes) == TFetchResult::Ok &&
+         VerifySignature(data, size_t(size), signature, PublisherKey);
+}
+
+QString TLumUpdateCheck::FailureMessage(TFetchResult result) {
+  return result == TFetchResult::TimedOut ? kNoAnswer : kCannotConnect;
+}
+
+TLumUpdateCheck::TFetchResult TLumUpdateCheck::Get(const QString& url, QIODevice& sink, qint64 limit) {
+  QNetworkRequest request{QUrl(url)};
+  request.setRawHeader("Accept", "text/html, */*");
+  request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setMaximumRedirectsAllowed(kMaxRedirects);
+
+  QEventLoop loop;
+  QTimer idle;
+  idle.setSingleShot(true);
+  idle.setInterval(WaitTimeout);
+  TFetchResult result = TFetchResult::Ok;
+  qint64 received = 0;
+  const std::unique_ptr<QNetworkReply> reply(manager_.get(request));
+
+  const auto stop = [&](TFetchResult why) {
+    result = why;
+    reply->abort();
+  };
+  // The body goes to the sink as it arrives, so a huge answer never sits in memory.
+  const auto drain = [&] {
+    while (result == TFetchResult::Ok && reply->bytesAvailable() > 0) {
+      const QByteArray chunk = reply->read(64 * 1024);
+      received += chunk.size();
+      if (received > limit)
+        stop(TFetchResult::TooLarge);
+      else if (sink.write(chunk) != chunk.size())
+        stop(TFetchResult::Failed);
+    }
+  };
+  connect(&idle, &QTimer::timeout, &loop, [&] { stop(TFetchResult::TimedOut); });
+  connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+    idle.start();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > limit) stop(TFetchResult::TooLarge);
+  });
+  connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+    idle.start();
+    drain();
+  });
+  connect(reply.get(), &QNetworkReply::downloadProgress, this,
+          [this](qint64 done, qint64 total) { emit OnWork(done, total); });
+  connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+
+  emit OnWorkBegin();
+  idle.start();
+  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  drain();
+  emit OnWorkEnd();
+  if (result == TFetchResult::Ok && reply->error() != QNetworkReply::NoError) result = TFetchResult::Failed;
+  return result;
+}
+
+}  // namespace lumora

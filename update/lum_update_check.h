@@ -1,0 +1,70 @@
+// TLumUpdateCheck: asks the update server whether a newer version exists and downloads the
+// new program file. Every transfer runs to its end before the call returns: a local event
+// loop keeps painting (the progress bar moves) but takes no user input, and a transfer that
+// receives nothing for WaitTimeout milliseconds is given up.
+#pragma once
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+
+namespace lumora {
+
+class TLumUpdateCheck : public QObject {
+  Q_OBJECT
+
+ public:
+  // Larger answers are refused rather than read.
+  static constexpr qint64 kMaxInfBytes = 64 * 1024;
+  static constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
+  static constexpr qint64 kMaxSignatureBytes = 4096;
+  static constexpr int kMaxRedirects = 5;
+
+  explicit TLumUpdateCheck(QObject* parent = nullptr);
+
+  QString UpdateInfURL;   // the information file, "update.inf"
+  QString UpdateFileURL;  // the new program file; its signature lies at this address + ".sig"
+  QString CurVersion;
+  QString UpdateSession;  // the name the information file lists this program under
+  // The Ed25519 key whose signature a downloaded program file must carry.
+  QByteArray PublisherKey;
+  int WaitTimeout = 30000;
+
+  // The version found by the last check.
+  const QString& NewVersion() const { return newVersion_; }
+
+  // Fetches the information file and fires exactly one of OnUpdate, OnUpdateNo, OnErrorMsg;
+  // false without an event when UpdateInfURL, UpdateSession or CurVersion is empty.
+  bool UpdateCheck();
+
+  // Downloads UpdateFileURL into fileName (replacing it). With check, the file must look
+  // like a program and carry the publisher's signature. A file that fails, or a transfer
+  // that fails, is deleted and reported through OnErrorMsg.
+  bool UpdateFile(const QString& fileName, bool check);
+
+ signals:
+  void OnUpdate(const QString& msg);    // a newer version exists; msg is the question to ask
+  void OnUpdateNo(const QString& msg);  // no newer version
+  void OnErrorMsg(const QString& msg);
+  // Fired for every transfer; total is -1 until the server has named the size.
+  void OnWorkBegin();
+  void OnWork(qint64 done, qint64 total);
+  void OnWorkEnd();
+
+ private:
+  enum class TFetchResult { Ok, Failed, TimedOut, TooLarge };
+
+  // HTTP GET of url into sink, at most limit bytes.
+  TFetchResult Get(const QString& url, QIODevice& sink, qint64 limit);
+  // The tests of a downloaded file in their order: it opens, looks like a program file and
+  // carries the publisher's signature (fetched from UpdateFileURL + ".sig").
+  bool PassesChecks(const QString& fileName);
+  static QString FailureMessage(TFetchResult result);
+
+  QNetworkAccessManager manager_;
+  QString newVersion_;
+};
+
+}  // namespace lumora
