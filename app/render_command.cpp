@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/command_line.h"
@@ -73,13 +74,20 @@ bool Parse(int argc, char** argv, TRenderCommand& command) {
   return !command.File.empty() && !command.Out.empty();
 }
 
-// The bitmap set the view draws with: the 24-dot files of the program home, or the built-in
-// 16-dot set, each with its Hanja file.
+// A file of the 24-dot set: beside the program when the user placed it there, else in the
+// folder it ships in.
+std::string Font24Path(const std::string& name) {
+  const std::string beside = ExeDirPath(name);
+  return std::filesystem::exists(beside) ? beside : ExeDirPath("24dot/" + name);
+}
+
+// The bitmap set the view draws with: the 24-dot files, or the built-in 16-dot set, each
+// with its Hanja file.
 void LoadFonts(int fontType) {
   BitmapFont24 = fontType == ftBitmap24;
-  if (BitmapFont24) LoadBitmapFonts(ExeDirPath("Han.h24"), ExeDirPath("eng.e24"), ExeDirPath("ksg.k24"), ExeDirPath("spc.s24"));
+  if (BitmapFont24) LoadBitmapFonts(Font24Path("Han.h24"), Font24Path("eng.e24"), Font24Path("ksg.k24"), Font24Path("spc.s24"));
   else LoadBitmapFonts("", "", "", "");
-  SetHanjaFont(ExeDirPath(BitmapFont24 ? "Hanja.j24" : "Hanja.fnt"));
+  SetHanjaFont(BitmapFont24 ? Font24Path("Hanja.j24") : ExeDirPath("Hanja.fnt"));
 }
 
 }  // namespace

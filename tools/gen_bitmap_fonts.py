@@ -12,7 +12,7 @@ repository root:
     engine/generated/bitmap_font_16.inc   built-in jamo (8, 4, 4 with blanks), half-width,
                                           symbol and special sets, the 17 kept kanji
     data/Hanja.fnt                        16-dot Hanja
-    data/Han.h24 data/eng.e24 data/ksg.k24 data/spc.s24 data/Hanja.j24   the 24-dot set
+    data/24dot/Han.h24 eng.e24 ksg.k24 spc.s24 Hanja.j24   the 24-dot set
 
 Every glyph: rows from top to bottom, most significant bit leftmost, a set bit is ink.
 """
@@ -411,11 +411,11 @@ def main():
 
     sets24 = jamo_sets(truetype, 24, 24, OUTLINE_SHARE)
     print("24-dot composition differs from UnDotum by %d pixels" % compose_error(truetype, 24, 24, sets24))
-    write("data/Han.h24", jamo_file(sets24, 24))
-    write("data/eng.e24", render(truetype, half_width_chars(), 12, 24, fallback=enlarged(8, 12)))
-    write("data/ksg.k24", render(truetype, symbol_chars(), 24, 24, fallback=wide24))
-    write("data/spc.s24", render(truetype, special_chars(), 24, 24, fallback=wide24))
-    write("data/Hanja.j24", render(truetype, hanja_chars(), 24, 24, fallback=wide24))
+    write("data/24dot/Han.h24", jamo_file(sets24, 24))
+    write("data/24dot/eng.e24", render(truetype, half_width_chars(), 12, 24, fallback=enlarged(8, 12)))
+    write("data/24dot/ksg.k24", render(truetype, symbol_chars(), 24, 24, fallback=wide24))
+    write("data/24dot/spc.s24", render(truetype, special_chars(), 24, 24, fallback=wide24))
+    write("data/24dot/Hanja.j24", render(truetype, hanja_chars(), 24, 24, fallback=wide24))
 
 
 def scale(rows, width, height, new_width, new_height):

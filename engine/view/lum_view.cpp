@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "chrome/threaded_timer.h"
+#include "engine/view/window_font_glyphs.h"
 
 namespace lumora {
 namespace {
@@ -295,7 +296,7 @@ void TLumView::GetFontSize() {
       CharWidth = 12;
       break;
     default: {
-      const QFontMetrics metrics(font());
+      const QFontMetrics metrics = GridFontMetrics(font());
       CharHeight = std::max(1, metrics.height());
       CharWidth = std::max(1, metrics.horizontalAdvance(QString::fromUtf8("가")) / 2);
     }

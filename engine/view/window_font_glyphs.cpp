@@ -9,6 +9,11 @@ namespace {
 constexpr char32_t kCharacters = 0x110000;
 }
 
+QFontMetrics GridFontMetrics(const QFont& font) {
+  static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+  return QFontMetrics(font, &device);
+}
+
 TWindowFontGlyphs::TWindowFontGlyphs(const QFont& font) : font_(font), pages_(kCharacters / 256) {}
 
 TWindowFontGlyphs::~TWindowFontGlyphs() = default;
@@ -24,7 +29,7 @@ const TGlyphMask& TWindowFontGlyphs::Glyph(char32_t ch) {
 
 TGlyphMask TWindowFontGlyphs::Rasterise(char32_t ch) const {
   const QString text = QString::fromUcs4(&ch, 1);
-  const QFontMetrics metrics(font_);
+  const QFontMetrics metrics = GridFontMetrics(font_);
   TGlyphMask mask;
   mask.Width = std::max({1, metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1});
   mask.Height = std::max(1, metrics.height());

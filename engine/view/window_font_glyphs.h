@@ -2,6 +2,7 @@
 // cells: one text-output call per character and frame would be far too slow.
 #pragma once
 #include <QFont>
+#include <QFontMetrics>
 #include <array>
 #include <memory>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "engine/view/grid_canvas.h"
 
 namespace lumora {
+
+// Metrics of a font as the glyph images are drawn: on an image, whatever the screen's DPI,
+// so a point-sized font gives cells exactly as wide as its glyphs.
+QFontMetrics GridFontMetrics(const QFont& font);
 
 class TWindowFontGlyphs {
  public:

@@ -362,11 +362,11 @@ TEST_F(BitmapFontTest, KeptKanjiUseTheBuiltinGlyphsInShiftJisLinesOfThe16DotSet)
 TEST_F(BitmapFontTest, ShippedFontFilesAreAccepted) {
   const std::string data = LUMORA_SOURCE_DATA;
   BitmapFont24 = true;
-  LoadBitmapFonts(data + "/Han.h24", data + "/eng.e24", data + "/ksg.k24", data + "/spc.s24");
+  LoadBitmapFonts(data + "/24dot/Han.h24", data + "/24dot/eng.e24", data + "/24dot/ksg.k24", data + "/24dot/spc.s24");
   EXPECT_TRUE(BitmapFont24);
-  EXPECT_EQ(fs::file_size(data + "/Hanja.j24"), 4888u * 72);
+  EXPECT_EQ(fs::file_size(data + "/24dot/Hanja.j24"), 4888u * 72);
   EXPECT_EQ(fs::file_size(data + "/Hanja.fnt"), 4888u * 32);
-  EXPECT_EQ(SetHanjaFont(data + "/Hanja.j24"), 1);
+  EXPECT_EQ(SetHanjaFont(data + "/24dot/Hanja.j24"), 1);
   EXPECT_EQ(HanjaGlyph(0xE031).width, 24);
   EXPECT_FALSE(SameGlyph(HanjaGlyph(0xE031), HangulGlyph(0x8861)));
 }

@@ -172,8 +172,9 @@ class PrepareBitmapFontsTest : public ::testing::Test {
     BitmapFont24 = false;
     unsetenv("LUMORA_HOME");
   }
+  // A file of the shipped 24-dot set, placed in the program home as a user would.
   void CopyData(const char* name) const {
-    std::filesystem::copy_file(std::string(LUMORA_SOURCE_DATA) + "/" + name, home.File(name));
+    std::filesystem::copy_file(std::string(LUMORA_SOURCE_DATA) + "/24dot/" + name, home.File(name));
   }
   test::TempFolder home;
 };

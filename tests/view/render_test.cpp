@@ -24,9 +24,12 @@ struct TRun {
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The program home holds the data files, as beside an installed program.
-    for (const char* name : {"Han.h24", "eng.e24", "ksg.k24", "spc.s24", "Hanja.fnt", "Hanja.j24", "Kanji.tbl"})
+    // The program home holds the data files, as beside an installed program, with the
+    // 24-dot set placed there by the user.
+    for (const char* name : {"Hanja.fnt", "Kanji.tbl"})
       std::filesystem::copy_file(std::string(LUMORA_SOURCE_DATA) + "/" + name, home.File(name));
+    for (const char* name : {"Han.h24", "eng.e24", "ksg.k24", "spc.s24", "Hanja.j24"})
+      std::filesystem::copy_file(std::string(LUMORA_SOURCE_DATA) + "/24dot/" + name, home.File(name));
   }
 
   TRun Render(const QStringList& arguments) {
