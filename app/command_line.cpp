@@ -73,14 +73,6 @@ struct TCommand {
   bool Ascii = false, Hanja = false, Kana = false;
 };
 
-bool ParseNumber(const char* text, int low, int high, int& value) {
-  char* end = nullptr;
-  const long number = std::strtol(text, &end, 10);
-  if (!*text || *end || number < low || number > high) return false;
-  value = int(number);
-  return true;
-}
-
 // Fills the command; false on anything it does not know or that the command does not take.
 bool Parse(const std::vector<std::string>& args, TCommand& command) {
   static const std::map<std::string, std::set<std::string>> allowed = {
@@ -214,6 +206,14 @@ int Convert(const TCommand& command) {
 }  // namespace
 
 const char* UsageText() { return kUsage; }
+
+bool ParseNumber(const char* text, int low, int high, int& value) {
+  char* end = nullptr;
+  const long number = std::strtol(text, &end, 10);
+  if (!*text || *end || number < low || number > high) return false;
+  value = int(number);
+  return true;
+}
 
 bool RunCommandLine(int argc, char** argv, int& exitCode) {
   std::vector<std::string> args(argv + 1, argv + argc);

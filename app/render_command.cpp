@@ -35,14 +35,6 @@ struct TRenderCommand {
   int Wrap = -1;
 };
 
-bool ParseNumber(const char* text, int low, int high, int& value) {
-  char* end = nullptr;
-  const long number = std::strtol(text, &end, 10);
-  if (!*text || *end || number < low || number > high) return false;
-  value = int(number);
-  return true;
-}
-
 bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   return x != std::string::npos && ParseNumber(text.substr(0, x).c_str(), 1, 8192, width) &&
