@@ -82,13 +82,37 @@ std::string TextBlock(const std::string& text, const std::string& open, const st
 
 std::string RemoveBlocks(const std::string& text, const std::string& open, const std::string& close,
                          const std::string& replacement) {
-  std::string result = text;
+  // One walk from the left. Each block found is replaced where it stands; with an empty
+  // replacement the walk looks back over the join, so a block that the removal closes up is
+  // found too. A file of tens of thousands of different tags therefore costs one pass, not
+  // one pass per tag.
+  std::string rest = text, result;
+  result.reserve(text.size());
+  size_t from = 0;
   for (;;) {
-    const std::string block = TextBlock(result, open, close);
-    if (block.empty()) return result;
-    result = ReplaceText(result, block, replacement, true);
-    if (replacement.size() >= block.size()) return result;
+    const size_t start = FindNoCase(rest.data(), rest.size(), open, from);
+    const size_t end = start == std::string::npos ? start : FindNoCase(rest.data(), rest.size(), close, start + open.size());
+    if (end == std::string::npos) break;
+    result.append(rest, from, start - from);
+    from = end + close.size();
+    if (!replacement.empty()) {
+      result += replacement;
+      continue;
+    }
+    // The removal joins what came before with what follows: an opening the join completes
+    // starts the walk again from there (rare: only broken markup does it).
+    const size_t keep = std::min(result.size(), open.empty() ? size_t(0) : open.size() - 1);
+    if (keep == 0) continue;
+    const std::string seam = result.substr(result.size() - keep) + rest.substr(from, open.size());
+    const size_t again = FindNoCase(seam.data(), seam.size(), open, 0);
+    if (again != std::string::npos && again < keep) {
+      rest = result.substr(result.size() - keep) + rest.substr(from);
+      result.resize(result.size() - keep);
+      from = 0;
+    }
   }
+  result.append(rest, from, std::string::npos);
+  return result;
 }
 
 }  // namespace lumora

@@ -26,9 +26,9 @@ void ReplaceInPlace(TLumBuf& buffer, const std::string& find, const std::string&
 // after it, or an empty text when either is missing.
 std::string TextBlock(const std::string& text, const std::string& open, const std::string& close);
 
-// Replaces every occurrence of the first block, again and again until no block is left.
-// A replacement no shorter than the block ends it after one round: it could rebuild the
-// block for ever.
+// Replaces every block (from an opening text to the next closing text, letter case ignored)
+// until none is left, in one walk from the left; with an empty replacement a block closed up
+// by a removal goes too.
 std::string RemoveBlocks(const std::string& text, const std::string& open, const std::string& close,
                          const std::string& replacement);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "caption/caption_file.h"
+#include "caption/caption_text.h"
 #include "caption/lum_caption.h"
 #include "caption_test_support.h"
 #include "test_support.h"
@@ -139,8 +140,10 @@ TEST(CaptionOpen, OddTimes) {
 }
 
 TEST(CaptionOpen, FortyThousandCaptionsFillTheList) {
+  // Every paragraph tag different: removing them is one walk over the file.
   std::string text = "<SAMI><BODY>\r\n";
-  for (int i = 1; i <= 40000; ++i) text += "<SYNC Start=" + std::to_string(i * 10) + "><P Class=KRCC>c\r\n";
+  for (int i = 1; i <= 40000; ++i)
+    text += "<SYNC Start=" + std::to_string(i * 10) + "><P Class=KRCC id=" + std::to_string(i) + ">c\r\n";
   text += "</BODY></SAMI>\r\n";
   TLumCaption caption;
   int changes = 0;
@@ -150,6 +153,13 @@ TEST(CaptionOpen, FortyThousandCaptionsFillTheList) {
   EXPECT_EQ(changes, 32767) << "a caption the full list refuses is not reported";
   EXPECT_EQ(test::KeysOf(caption.Captions()).back(), "000327670");
   EXPECT_EQ(caption.Add(5, "no room"), 0);
+}
+
+TEST(RemoveBlocks, RemovesEveryBlockAndOnesAJoinCloses) {
+  EXPECT_EQ("xy", RemoveBlocks("x<P a>y<p b>", "<P ", ">", ""));
+  EXPECT_EQ("x", RemoveBlocks("<<P a>P b>x", "<P ", ">", ""));
+  EXPECT_EQ("a<P b", RemoveBlocks("a<P b", "<P ", ">", ""));  // never closed: kept
+  EXPECT_EQ("[][]", RemoveBlocks("<a><b>", "<", ">", "[]"));
 }
 
 }  // namespace
