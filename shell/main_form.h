@@ -215,6 +215,9 @@ class TMainForm : public QMainWindow {
   // Set when the text or the identity of the document changed (a file opened, a block
   // deleted): the title list is rebuilt at its next showing.
   bool TitleListStale = false;
+  // Keeps a shown title list with the reader: after an open, a tab switch, a close, a
+  // deleted block (documentChanged) and a key release. Cleared when no document is left.
+  void FollowTitleList(bool documentChanged);
 
   // Options (main_form_options.cpp).
   // Shows the options dialog modally on a page (0-based; kFavoritesPage for the favourites).

@@ -166,6 +166,7 @@ void TMainForm::DeleteBlock() {
   if (!HasDocument() || !CurrentView->Doc.HasBlock()) return;
   CurrentView->ClearSelection();
   UpdateStatusBar();
+  FollowTitleList(true);
 }
 
 void TMainForm::NextPage() {

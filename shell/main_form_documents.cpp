@@ -124,6 +124,7 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
   view->setFocus();
   AddRecentFile(Path(view->Doc.FileName), view);
   UpdateStatusBar();
+  FollowTitleList(true);
   ReportOpenedFile(path);
   return true;
 }
@@ -229,6 +230,7 @@ bool TMainForm::CloseDocument() {
     SetDocumentCaption(Path(CurrentView->Doc.FileName));
     PlaceTabStrip();
     UpdateStatusBar();
+    FollowTitleList(false);
     return true;
   }
   ResetCaption();
@@ -236,6 +238,7 @@ bool TMainForm::CloseDocument() {
   documentArea_->setCurrentWidget(LumView1);
   PlaceTabStrip();
   UpdateStatusBar();
+  FollowTitleList(false);
   return false;
 }
 
@@ -288,6 +291,7 @@ void TMainForm::TabSetFileNameClick(int index) {
   const QString path = Path(CurrentView->Doc.FileName);
   SetDocumentCaption(path);
   UpdateStatusBar();
+  FollowTitleList(false);
   show();
   if (TrayIcon) TrayIcon->SetToolTip(path.mid(path.lastIndexOf('/') + 1) + " - " + TitleText);
 }

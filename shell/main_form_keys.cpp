@@ -180,7 +180,9 @@ bool TMainForm::FormKeyPress(const QKeyEvent& event) {
 
 void TMainForm::FormKeyUp(const QKeyEvent& event) {
   // A held key repeats as releases and presses; only the real release ends paging.
-  if (!event.isAutoRepeat() && HasDocument()) CurrentView->PageRepeat = 0;
+  if (event.isAutoRepeat()) return;
+  if (HasDocument()) CurrentView->PageRepeat = 0;
+  FollowTitleList(false);
 }
 
 void TMainForm::SelectNeighbourTab(int direction) {

@@ -80,6 +80,13 @@ void TMainForm::ToggleTitleList() {
   else ShowTitleList();
 }
 
+void TMainForm::FollowTitleList(bool documentChanged) {
+  if (documentChanged) TitleListStale = true;
+  if (!TitleListVisible()) return;
+  if (HasDocument()) ShowTitleList();
+  else titleListForm_->ClearTitleList();
+}
+
 bool TMainForm::TitleListVisible() const { return titleListForm_ && titleListForm_->isVisible(); }
 
 void TMainForm::PlaceTitleList() {
