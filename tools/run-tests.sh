@@ -19,7 +19,7 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
   echo "fuzzing $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 "$work" 2>"$work.log" \
+  "$fuzzer" -max_total_time="$seconds" -timeout=20 -max_len=65536 -rss_limit_mb=4096 "$work" 2>"$work.log" \
     || { tail -50 "$work.log"; exit 1; }
   rm -rf "$work" "$work.log"
 done
