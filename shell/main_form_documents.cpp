@@ -183,7 +183,7 @@ TLumView* TMainForm::CreateDocumentView() {
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) { LumViewMouseUp(button); });
   connect(view, &TLumView::OnMouseMove, this, [this](Qt::KeyboardModifiers, int, int) { LumViewMouseMove(); });
   view->viewport()->installEventFilter(this);
-  view->PopupMenu = findChild<QMenu*>("PopupMenuMain");
+  AttachViewMenu(view);
   view->SetViewHtml(Settings.Options.ViewHtml != 0);
   lumora::ApplyViewSettings(*view, Settings, IsFullScreen());
   return view;
@@ -299,7 +299,7 @@ void TMainForm::TabSetFileNameClick(int index) {
 // A right click first chooses the tab, as a left click does, then shows the context menu.
 void TMainForm::TabSetFileNameMouseUp(const QPoint& point) {
   TabSetFileNameClick(TabSetFileName->tabAt(point));
-  if (auto* menu = findChild<QMenu*>("PopupMenuMain")) menu->popup(TabSetFileName->mapToGlobal(point));
+  if (PopupMenuMain) PopupMenuMain->popup(TabSetFileName->mapToGlobal(point));
 }
 
 void TMainForm::SetDocumentCaption(const QString& path) { setWindowTitle(path + " - " + TitleText); }
