@@ -6,6 +6,7 @@
 
 #include "engine/atomic_file.h"
 #include "reading/ascii_fold.h"
+#include "reading/text_lines.h"
 
 namespace lumora {
 namespace {
@@ -28,15 +29,7 @@ int TFindHistory::Add(const std::string& word) {
 }
 
 void TFindHistory::LoadText(const std::string& text) {
-  items_.clear();
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    items_.push_back(text.substr(start, end - start));
-    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
+  items_ = SplitLines(text);
 }
 
 bool TFindHistory::Load(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/atomic_file.h"
+#include "reading/text_lines.h"
 
 namespace lumora {
 namespace {
@@ -56,14 +57,7 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
   if (!std::filesystem::is_regular_file(fileName_, error)) return;
   std::ifstream in(fileName_, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines_.push_back(text.substr(start, end - start));
-    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
+  lines_ = SplitLines(text);
 }
 
 int TIniFile::FindKey(const std::string& section, const std::string& key) const {
