@@ -4,13 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/setup-debian.sh
+tools/setup-debian.sh --tests
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=ON
+# A compiler cache makes repeated runs on one machine cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=ON "${launcher[@]}"
 cmake --build build-test -j2
-(cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
+# Widget tests use the offscreen platform; end-to-end tests use the X display started here.
+(cd build-test && QT_QPA_PLATFORM=offscreen ../tools/with-display.sh ctest --output-on-failure -j2)
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON "${launcher[@]}"
 cmake --build build-fuzz -j2
 seconds=${LUMORA_FUZZ_SECONDS:-15}
 for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do

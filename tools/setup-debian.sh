@@ -2,8 +2,13 @@
 # Installs the Debian 12 packages Lumora builds, runs and is tested with, when any is missing.
 set -euo pipefail
 
+# Usage: tools/setup-debian.sh [--tests]   (--tests adds what the test command needs)
 PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
           fonts-nanum fonts-unfonts-core fonts-dejavu-core unifont xvfb xauth poppler-utils clang libssl-dev time xdg-utils shared-mime-info)
+if [ "${1:-}" = "--tests" ]; then
+  # A real X display with a window manager, real input events and window inspection.
+  PACKAGES+=(openbox xdotool x11-utils ccache)
+fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do

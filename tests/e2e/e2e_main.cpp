@@ -1,0 +1,15 @@
+// Test main for end-to-end tests: a QGuiApplication on the test's X display, used only to read
+// pixels back from the screen.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Without a display every test skips itself; the platform must still load.
+  if (std::getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  else setenv("QT_QPA_PLATFORM", "xcb", 1);
+  QGuiApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
