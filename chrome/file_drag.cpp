@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "chrome/path_text.h"
+
 namespace lumora {
 
 TFileDrag::TFileDrag(QWidget* owner) : QObject(owner), owner_(owner) {
@@ -29,7 +31,14 @@ QStringList TFileDrag::LocalFiles(const QMimeData* data) {
   QStringList files;
   if (!data || !data->hasUrls()) return files;
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) files.append(url.toLocalFile());
+    if (!url.isLocalFile()) continue;
+    if (!url.host().isEmpty() && url.host() != "localhost") {
+      files.append(url.toLocalFile());
+      continue;
+    }
+    // A name that is no UTF-8 stays percent-encoded in the address: its own bytes.
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    files.append(PathToQString(bytes.toStdString()));
   }
   return files;
 }

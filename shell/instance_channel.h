@@ -1,22 +1,14 @@
-// The wake-up that a second start sends to the running instance after writing its path into
-// the instance link: a per-user local socket that carries nothing but the connection itself.
+// The running instance's end of the instance link: it takes the paths that later starts
+// hand over, one message per connection, and answers each once it has it.
 #pragma once
+#include <QByteArray>
 #include <QObject>
-#include <string>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace lumora {
 
-// The socket's path: in the user's runtime folder ($XDG_RUNTIME_DIR), else in the temporary
-// folder, named after `name` and the user id.
-std::string InstanceSocketPath(const std::string& name);
-
-// Connects to the running instance's socket and closes again (the second start needs no
-// window system for it). False when nobody of this user listens there.
-bool NotifyInstance(const std::string& socketPath);
-
-// The running instance's end: every connection becomes one Wakeup.
 class TInstanceListener : public QObject {
   Q_OBJECT
 
@@ -24,16 +16,19 @@ class TInstanceListener : public QObject {
   explicit TInstanceListener(QObject* parent = nullptr);
   ~TInstanceListener() override;
 
-  // Listens on the socket, readable and writable by this user only. A socket file left by a
-  // dead instance is replaced.
-  bool Listen(const std::string& socketPath);
+  // Takes over a listening socket (TLumExec::Listen); false for -1.
+  bool Listen(int descriptor);
+  bool IsListening() const;
   void Close();
 
  signals:
-  void Wakeup();
+  // A later start's path as its bytes (empty: only bring the window forward). The start is
+  // told that its path was taken when the connected slots return.
+  void HandOver(const QByteArray& path);
 
  private:
   void AcceptConnections();
+  void ReadMessage(QLocalSocket* connection);
 
   QLocalServer* server_;
 };

@@ -10,9 +10,11 @@
 #include <QWheelEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "chrome/application_main_form.h"
 #include "chrome/file_drag.h"
 #include "chrome/my_tray_icon.h"
+#include "chrome/path_text.h"
 #include "engine/bitmap_font.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
@@ -133,35 +136,55 @@ void TMainForm::FormCreate(const TRawCommandLine& commandLine, TInstanceListener
   CreateFileDrag();
   TLumDocument::JisFileExist = std::filesystem::exists(ExeDirPath("kanji.tbl"));
   if (!Settings.FavoriteFolders.empty())
-    openDialogFolder_ = QFile::decodeName(QByteArray::fromStdString(Settings.FavoriteFolders.front()));
+    openDialogFolder_ = PathToQString(Settings.FavoriteFolders.front());
   if (commandLine.HasArguments) {
     const std::string path = CommandLinePath(commandLine.Text, std::filesystem::current_path().string());
-    OpenFile(QFile::decodeName(QByteArray::fromStdString(path)), -1, -1);
+    OpenFile(PathToQString(path), -1, -1);
   } else {
     if (Settings.Options.OpenLastFile && !Settings.RecentFiles.empty())
-      OpenFile(QFile::decodeName(QByteArray::fromStdString(Settings.RecentFiles.front().FileName)), -1, -1);
+      OpenFile(PathToQString(Settings.RecentFiles.front().FileName), -1, -1);
     UpdateStatusBar();
     if (Settings.Options.AutoOpenDialog) QTimer::singleShot(300, this, &TMainForm::RunOpenDialog);
   }
   listener_ = listener;
-  if (listener_) connect(listener_, &TInstanceListener::Wakeup, this, &TMainForm::InstanceMessage);
+  if (listener_) connect(listener_, &TInstanceListener::HandOver, this, &TMainForm::InstanceMessage);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StoreSettings(); });
   if (Settings.Options.FullScreen && !IsFullScreen()) ToggleFullScreen();
   CreateTray();
 }
 
 bool TMainForm::HasDocument() const { return CurrentView != nullptr && TabSetFileName->count() > 0; }
 
-void TMainForm::InstanceMessage() {
-  char text[TLumExec::kBlockSize];
-  exec_.ReadText(text);
-  // The number goes back at once, not after the file is open: an error box about the file
-  // must not leave the path in the block for the next start to read.
-  exec_.WriteNumber(OwnInstanceNumber());
-  const std::string path = text;
-  if (path.find('/') != std::string::npos)
-    OpenFile(QFile::decodeName(QByteArray::fromStdString(path)), -1, -1);
+void TMainForm::InstanceMessage(const QByteArray& path) {
+  handOvers_.push_back(path);
+  QTimer::singleShot(0, this, &TMainForm::TakeHandOvers);
+}
+
+// Inside another event loop (a message box, a dialog, a menu) an open would act on the
+// document that loop is about: the paths wait until it has ended.
+void TMainForm::TakeHandOvers() {
+  if (takingHandOvers_ || handOvers_.empty()) return;
+  if (QThread::currentThread()->loopLevel() > 1) {
+    QTimer::singleShot(50, this, &TMainForm::TakeHandOvers);
+    return;
+  }
+  // One at a time, back to the event loop in between, so that later starts are answered
+  // while the files before theirs load.
+  takingHandOvers_ = true;
+  const QByteArray path = handOvers_.front();
+  handOvers_.pop_front();
+  if (path.contains('/'))
+    OpenFile(PathToQString(path.toStdString()), -1, -1);
   else
     RestoreAndRaise();
+  takingHandOvers_ = false;
+  if (!handOvers_.empty()) QTimer::singleShot(0, this, &TMainForm::TakeHandOvers);
+}
+
+void TMainForm::PublishInstance() {
+  if (!exec_.Owner() && exec_.Open() != 0) return;
+  exec_.WriteNumber(OwnInstanceNumber());
+  if (listener_ && !listener_->IsListening() && !listener_->Listen(exec_.Listen())) exec_.Close();
 }
 
 void TMainForm::RestoreAndRaise() {
@@ -229,18 +252,28 @@ bool TMainForm::CloseQuery() {
 
 void TMainForm::FormClose() {
   hide();
-  if (HasDocument()) {
-    for (int i = 0; i < TabSetFileName->count(); ++i) {
-      const TLumView* view = TabView(i);
-      AddRecentFile(QFile::decodeName(QByteArray::fromStdString(view->Doc.FileName)), view);
-    }
-    AddRecentFile(QFile::decodeName(QByteArray::fromStdString(CurrentView->Doc.FileName)), CurrentView);
-  }
-  WriteSettingsFile();
+  StoreSettings();
   if (TrayIcon) TrayIcon->SetActive(false);
   if (BitmapFontsLoaded()) FreeBitmapFonts();
   if (listener_) listener_->Close();
   exec_.Close();
+}
+
+void TMainForm::StoreSettings() {
+  if (HasDocument()) {
+    for (int i = 0; i < TabSetFileName->count(); ++i) {
+      const TLumView* view = TabView(i);
+      AddRecentFile(PathToQString(view->Doc.FileName), view);
+    }
+    AddRecentFile(PathToQString(CurrentView->Doc.FileName), CurrentView);
+  }
+  WriteSettingsFile();
+}
+
+void TMainForm::EndSession() {
+  ExitCommand();
+  // A message box or dialog may be up: its loop ends too.
+  QCoreApplication::exit(0);
 }
 
 void TMainForm::CreateFileDrag() {

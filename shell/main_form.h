@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,7 +45,7 @@ class TMainForm : public QMainWindow {
 
  public:
   // Runs the start-up work (FormCreate). The command line names the file to open first;
-  // wake-ups of the listener, when given, run InstanceMessage.
+  // hand-overs of the listener, when given, run InstanceMessage.
   TMainForm(TLumExec& exec, const TRawCommandLine& commandLine = {}, TInstanceListener* listener = nullptr,
             QWidget* parent = nullptr);
   ~TMainForm() override;
@@ -58,8 +59,16 @@ class TMainForm : public QMainWindow {
   // was to receive it is closed.
   bool OpenFile(const QString& path, int code, int position);
 
-  // A second start has written a path (or nothing) into the instance link.
-  void InstanceMessage();
+  // A later start has handed over a path (its bytes; empty for none). Paths are opened in
+  // the order they came, each on its own tab, once no message box or dialog is up; a path
+  // without a folder part, or none, only brings the window forward.
+  void InstanceMessage(const QByteArray& path);
+
+  // SIGTERM or SIGHUP: the settings are written as at Exit and the program ends.
+  void EndSession();
+  // The open documents go to the recent list (the current one at its head) and the settings
+  // are written: at the close, at the end of a session and when the session manager asks.
+  void StoreSettings();
 
   // Shows text in a small panel over the window for the given time, events still running.
   void ShowFlashMessage(const QString& text, int milliseconds);
@@ -240,9 +249,15 @@ class TMainForm : public QMainWindow {
   void FormCreate(const TRawCommandLine& commandLine, TInstanceListener* listener);
   void FormClose();
   void RestoreAndRaise();
+  void TakeHandOvers();
+  // OneExecute applied on: this window becomes the instance that later starts hand over
+  // to, unless another one is.
+  void PublishInstance();
 
   TLumExec& exec_;
   TInstanceListener* listener_ = nullptr;
+  std::deque<QByteArray> handOvers_;  // paths handed over and not yet opened
+  bool takingHandOvers_ = false;
   // Holds the document views; the document tabs join it with their strip.
   QStackedWidget* documentArea_;
 

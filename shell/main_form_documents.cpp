@@ -9,9 +9,13 @@
 #include <QTabBar>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "chrome/my_tray_icon.h"
+#include "chrome/path_text.h"
 #include "engine/program_home.h"
+#include "engine/view/ks_qstring.h"
 #include "engine/view/lum_view.h"
 #include "shell/apply_view_settings.h"
 #include "shell/language_texts.h"
@@ -21,8 +25,8 @@
 namespace lumora {
 namespace {
 
-std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString Path(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+std::string Bytes(const QString& path) { return QStringToPath(path); }
+QString Path(const std::string& bytes) { return PathToQString(bytes); }
 
 // Tests that start the real program learn what it opened from the file named by
 // LUMORA_TEST_REPORT: one path a line. Without the variable nothing is written.
@@ -30,12 +34,12 @@ void ReportOpenedFile(const QString& path) {
   const char* report = std::getenv("LUMORA_TEST_REPORT");
   if (!report || !*report) return;
   QFile file(QFile::decodeName(report));
-  if (file.open(QIODevice::Append)) file.write(QFile::encodeName(path) + '\n');
+  if (file.open(QIODevice::Append)) file.write(QByteArray::fromStdString(Bytes(path)) + '\n');
 }
 
 // A tab shows the file's name; "&" is doubled so that it is no accelerator.
 QString TabCaption(const QString& path) {
-  QString name = path.mid(path.lastIndexOf('/') + 1);
+  QString name = PathForDisplay(path.mid(path.lastIndexOf('/') + 1));
   return name.replace('&', "&&");
 }
 
@@ -43,9 +47,10 @@ QString TabCaption(const QString& path) {
 // folder written in the line is ignored), trailing blanks and line ends dropped.
 std::vector<std::string> PackageNames(const std::string& package) {
   std::vector<std::string> names;
-  QFile file(Path(package));
-  if (!file.open(QIODevice::ReadOnly)) return names;
-  for (const QByteArray& raw : file.readAll().split('\n')) {
+  std::ifstream file(package, std::ios::binary);
+  if (!file) return names;
+  const QByteArray text = QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
+  for (const QByteArray& raw : text.split('\n')) {
     std::string line = raw.toStdString();
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
     const size_t cut = line.find_last_of("/\\:");
@@ -98,7 +103,12 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
   const int result = view->LoadFromFile(Path(view->Doc.FileName), code, -1);
   if (result <= 0) {
     view->Updating = false;
-    ShowMessageBox(this, QMessageBox::Warning, path, Tr(result == 0 ? msgCannotOpenFile : msgBinaryFile));
+    ShowMessageBox(this, QMessageBox::Warning, PathForDisplay(path), Tr(result == 0 ? msgCannotOpenFile : msgBinaryFile));
+    // The document that failed goes, whichever was brought forward meanwhile.
+    int own = TabSetFileName->count() - 1;
+    while (own >= 0 && TabView(own) != view) --own;
+    if (own < 0) return false;
+    if (CurrentView != view) TabSetFileNameClick(own);
     CloseDocument();
     RemoveRecentEntries(Bytes(path));
     return false;
@@ -244,7 +254,7 @@ bool TMainForm::CloseDocument() {
 
 bool TMainForm::QuerySaveChanges() {
   if (!CurrentView->Doc.Modified) return true;
-  switch (ShowMessageBox(this, QMessageBox::Question, Path(CurrentView->Doc.FileName), Tr(msgSaveChanges),
+  switch (ShowMessageBox(this, QMessageBox::Question, PathForDisplay(Path(CurrentView->Doc.FileName)), Tr(msgSaveChanges),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes: {
       QString path;
@@ -293,7 +303,7 @@ void TMainForm::TabSetFileNameClick(int index) {
   UpdateStatusBar();
   FollowTitleList(false);
   show();
-  if (TrayIcon) TrayIcon->SetToolTip(path.mid(path.lastIndexOf('/') + 1) + " - " + TitleText);
+  if (TrayIcon) TrayIcon->SetToolTip(PathForDisplay(path.mid(path.lastIndexOf('/') + 1)) + " - " + TitleText);
 }
 
 // A right click first chooses the tab, as a left click does, then shows the context menu.
@@ -302,7 +312,7 @@ void TMainForm::TabSetFileNameMouseUp(const QPoint& point) {
   if (PopupMenuMain) PopupMenuMain->popup(TabSetFileName->mapToGlobal(point));
 }
 
-void TMainForm::SetDocumentCaption(const QString& path) { setWindowTitle(path + " - " + TitleText); }
+void TMainForm::SetDocumentCaption(const QString& path) { setWindowTitle(PathForDisplay(path) + " - " + TitleText); }
 
 void TMainForm::ResetCaption() {
   setWindowTitle(TitleText);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "chrome/path_text.h"
+#include "engine/view/ks_qstring.h"
 #include "engine/view/lum_view.h"
 #include "reading/ascii_fold.h"
 #include "shell/language_texts.h"
@@ -68,13 +70,13 @@ QString TMainForm::FindNeighbourFile(int direction) const {
     if (files.size() < 2 || index < 0 || index >= long(files.size())) return {};
     answer = files[size_t(index)].Name;
   }
-  return QFile::decodeName(QByteArray::fromStdString(folder + answer));
+  return PathToQString(folder + answer);
 }
 
 QString TMainForm::NeighbourHint(int direction) const {
   const QString path = FindNeighbourFile(direction);
   if (path.isEmpty()) return Tr(direction < 0 ? msgFirstFile : msgLastFile);
-  return path.mid(path.lastIndexOf('/') + 1);
+  return PathForDisplay(path.mid(path.lastIndexOf('/') + 1));
 }
 
 void TMainForm::OpenNeighbourFile(int direction) {
@@ -91,8 +93,8 @@ void TMainForm::DeleteCurrentFile() { DeleteCurrentFile(Settings.Options.DirectD
 void TMainForm::DeleteCurrentFile(bool direct) {
   if (!HasDocument()) return;
   const QString next = FindNeighbourFile(+1);
-  const QString path = QFile::decodeName(QByteArray::fromStdString(CurrentView->Doc.FileName));
-  const QString name = path.mid(path.lastIndexOf('/') + 1);
+  const QString path = PathToQString(CurrentView->Doc.FileName);
+  const QString name = PathForDisplay(path.mid(path.lastIndexOf('/') + 1));
   const QString question =
       (direct ? LangText("'%1' 파일을 완전히 지우겠습니까?", "Delete '%1' permanently?")
               : LangText("'%1' 파일을 휴지통으로 보내겠습니까?", "Move '%1' to the trash?"))
@@ -100,11 +102,14 @@ void TMainForm::DeleteCurrentFile(bool direct) {
   if (ShowMessageBox(this, QMessageBox::Question, Tr(msgCaution), question, QMessageBox::Yes | QMessageBox::No) !=
       QMessageBox::Yes)
     return;
-  if (direct) QFile::remove(path);
+  // Qt's file calls spell a name in UTF-8: the check is made on the name's own bytes.
+  const std::string bytes = QStringToPath(path);
+  std::error_code error;
+  if (direct) std::filesystem::remove(bytes, error);
   else QFile::moveToTrash(path);
-  if (QFile::exists(path)) return;
+  if (std::filesystem::exists(bytes, error)) return;
   CloseDocument();
-  RemoveRecentEntries(QFile::encodeName(path).toStdString());
+  RemoveRecentEntries(bytes);
   if (Settings.Options.NextFile && !next.isEmpty() && QFile::exists(next)) OpenFile(next, -1, -1);
 }
 

@@ -25,7 +25,7 @@ class TMainFormOptionTarget : public TOptionTarget {
   void CloseAllDocuments() override { form_.CloseAllDocuments(); }
   void AddFavoriteFolder(const QString& folder) override { form_.AddFavoriteFolder(folder); }
   void ApplyViewSettings() override { form_.ApplyViewSettings(); }
-  void PublishInstance() override { form_.exec_.WriteNumber(OwnInstanceNumber()); }
+  void PublishInstance() override { form_.PublishInstance(); }
   void UpdateStatusBar() override { form_.UpdateStatusBar(); }
   void WriteSettings() override { form_.WriteSettingsFile(); }
   void SetTrayActive(bool active) override {

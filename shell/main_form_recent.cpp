@@ -7,6 +7,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "chrome/path_text.h"
+#include "engine/view/ks_qstring.h"
 #include "engine/view/lum_view.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
@@ -14,7 +16,7 @@
 namespace lumora {
 namespace {
 
-QString Path(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString Path(const std::string& bytes) { return PathToQString(bytes); }
 
 std::string NamePart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -50,7 +52,7 @@ int TMainForm::FindRecentEntry(const std::vector<TRecentFile>& list, const std::
 }
 
 void TMainForm::AddRecentFile(const QString& path, const TLumView* view) {
-  const std::string bytes = QFile::encodeName(path).toStdString();
+  const std::string bytes = QStringToPath(path);
   const size_t slash = bytes.rfind('/');
   if (bytes.empty() || slash == std::string::npos) return;
   RemoveRecentEntries(bytes);
@@ -77,7 +79,7 @@ void TMainForm::TrimRecentFiles() {
 }
 
 void TMainForm::AddFavoriteFolder(const QString& folder) {
-  const std::string bytes = QFile::encodeName(folder).toStdString();
+  const std::string bytes = QStringToPath(folder);
   if (bytes.empty()) return;
   auto& list = Settings.FavoriteFolders;
   list.erase(std::remove_if(list.begin(), list.end(),
@@ -101,8 +103,8 @@ void TMainForm::AddFavoriteFolder() {
 
 QString TMainForm::ResolveMissingFile(const QString& path) {
   std::error_code error;
-  if (std::filesystem::exists(QFile::encodeName(path).toStdString(), error)) return path;
-  const std::string bytes = QFile::encodeName(path).toStdString();
+  if (std::filesystem::exists(QStringToPath(path), error)) return path;
+  const std::string bytes = QStringToPath(path);
   RemoveRecentEntries(bytes);
   const int entry = FindRecentEntry(Settings.RecentFiles, bytes);
   if (entry < 0) return path;
@@ -123,7 +125,7 @@ void TMainForm::FillRecentFilesMenu() {
   RecentFilesMenu->clear();
   for (const TRecentFile& entry : Settings.RecentFiles) {
     const QString path = Path(entry.FileName);
-    connect(RecentFilesMenu->addAction(MenuCaption(path)), &QAction::triggered, this,
+    connect(RecentFilesMenu->addAction(MenuCaption(PathForDisplay(path))), &QAction::triggered, this,
             [this, path] { OpenRecentEntry(path); });
   }
 }
@@ -132,7 +134,7 @@ void TMainForm::FillFavoritesMenu() {
   FavoritesMenu->clear();
   for (const std::string& entry : Settings.FavoriteFolders) {
     const QString folder = Path(entry);
-    connect(FavoritesMenu->addAction(MenuCaption(folder)), &QAction::triggered, this,
+    connect(FavoritesMenu->addAction(MenuCaption(PathForDisplay(folder))), &QAction::triggered, this,
             [this, folder] { OpenFavoriteFolder(folder); });
   }
 }

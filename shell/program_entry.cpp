@@ -1,44 +1,82 @@
 #include "shell/program_entry.h"
 
 #include <QApplication>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
+#include "reading/ini_file.h"
 #include "shell/command_line_path.h"
 #include "shell/instance_channel.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
+#include "shell/termination_signals.h"
 
 namespace lumora {
 namespace {
 
-// A second start: the path goes into the block and the running instance is woken. False
-// when nobody answers (the recorded process is not a listening instance).
-bool HandOver(TLumExec& exec, const TRawCommandLine& commandLine) {
-  std::string path = CommandLinePath(commandLine.Text, std::filesystem::current_path().string());
-  // A path the block cannot hold whole would be cut into another name: only wake the window.
-  if (path.size() >= size_t(TLumExec::kBlockSize)) path.clear();
-  exec.WriteText(path);
-  return NotifyInstance(InstanceSocketPath(kInstanceName));
+enum class TStart { Instance, HandedOver, NotTaken };
+
+// Becomes the instance, or hands the command-line path to the one that runs and learns that
+// it took it. An instance that is starting up does not listen yet, and one that is ending no
+// longer does: the start tries again until one listens or the lock is free.
+TStart ClaimOrHandOver(TLumExec& exec, const TRawCommandLine& commandLine) {
+  constexpr auto kPatience = std::chrono::seconds(60);
+  std::string path = commandLine.HasArguments
+                         ? CommandLinePath(commandLine.Text, std::filesystem::current_path().string())
+                         : std::string();
+  // A path longer than any the system opens names no file: only bring the window forward.
+  if (path.size() > TLumExec::kMaxPath) path.clear();
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (exec.Open() != 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return TStart::NotTaken;
+    switch (exec.HandOver(path, int(left.count()))) {
+      case TLumExec::hoAccepted:
+        return TStart::HandedOver;
+      case TLumExec::hoNoAnswer:
+        return TStart::NotTaken;
+      case TLumExec::hoNoInstance:
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        break;
+    }
+  }
+  return TStart::Instance;
 }
 
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
   const TRawCommandLine commandLine = CopyCommandLine(argc, argv);
-  // The settings file is opened here and OneExecute read from it.
+  TViewerOptions entryOptions;
+  ReadEntryOptions(TIniFile(SettingsFileName()), entryOptions);
   TLumExec exec(kInstanceName);
-  if (exec.Open() != 0 && HandOver(exec, commandLine)) return 0;
+  // With OneExecute off every start has a window of its own.
+  if (entryOptions.OneExecute) {
+    switch (ClaimOrHandOver(exec, commandLine)) {
+      case TStart::HandedOver:
+        return 0;
+      case TStart::NotTaken:
+        std::fputs("lumora: the running Lumora did not take the file\n", stderr);
+        return 1;
+      case TStart::Instance:
+        break;
+    }
+  }
 
+  // Starts that found the lock wait for this socket; their messages queue in it until the
+  // window takes them. An instance that cannot listen gives the lock up again.
+  const int listening = exec.Owner() ? exec.Listen() : -1;
+  if (listening < 0) exec.Close();
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
-  // Listen before publishing the number, so a start that finds the number can always wake us.
   TInstanceListener listener;
-  listener.Listen(InstanceSocketPath(kInstanceName));
-  exec.WriteNumber(OwnInstanceNumber());
-  // Tray and TaskBar are read here.
+  listener.Listen(listening);
+  TTerminationSignals terminationSignals;
   TMainForm form(exec, commandLine, &listener);
+  QObject::connect(&terminationSignals, &TTerminationSignals::Received, &form, &TMainForm::EndSession);
   form.show();
-  // The tray icon is activated and the task-bar entry hidden here.
   QApplication::exec();
   return 0;
 }

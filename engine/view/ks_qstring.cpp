@@ -1,7 +1,10 @@
 #include "engine/view/ks_qstring.h"
 
+#include "chrome/path_text.h"
 #include "engine/display_line.h"
+#include "engine/han_code.h"
 #include "engine/ks_unicode.h"
+#include "engine/lum_document.h"
 
 namespace lumora {
 
@@ -30,6 +33,20 @@ std::string QStringToKs(const QString& text) {
     ks += char(code & 0xFF);
   }
   return ks;
+}
+
+QString PathForDisplay(const QString& path) {
+  std::string bytes = QStringToPath(path);
+  if (IsUtf8(bytes)) return path;
+  TDisplayOptions options;
+  options.JisFileExist = TLumDocument::JisFileExist;
+  int lineCode = hcKS;
+  unsigned char* text = reinterpret_cast<unsigned char*>(bytes.data());
+  const int length = int(bytes.size());
+  GetStrHanCode(text, length, hcMix, options, lineCode);
+  std::string utf8;
+  AppendKsLineAsUtf8(utf8, text, length, lineCode == hcShiftJis);
+  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 }  // namespace lumora

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include "chrome/path_text.h"
 #include "chrome/threaded_timer.h"
 #include "engine/view/window_font_glyphs.h"
 
@@ -218,7 +219,7 @@ int TLumView::LoadFromFile(const QString& fileName, int code, int maxBytes) {
   Doc.WrapCols = GetWordWrapSize();
   Doc.TabSize = tabSize_;
   if (wordWrap_ == wrWindow) Doc.LeftCol = 0;
-  const int result = Doc.LoadFromFile(QFile::encodeName(fileName).toStdString(), code, maxBytes);
+  const int result = Doc.LoadFromFile(QStringToPath(fileName), code, maxBytes);
   if (result != 0) {
     UrlDeleteCheck();
     UpdateScrollBar();

@@ -1,0 +1,26 @@
+// SIGTERM and SIGHUP (a logout, `kill`) delivered as a Qt signal on the UI thread: the
+// handler only writes a byte to a pipe, whose reading end a socket notifier watches.
+#pragma once
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace lumora {
+
+class TTerminationSignals : public QObject {
+  Q_OBJECT
+
+ public:
+  // Installs the handlers; there is one such object per process.
+  explicit TTerminationSignals(QObject* parent = nullptr);
+  ~TTerminationSignals() override;
+
+ signals:
+  void Received(int signalNumber);
+
+ private:
+  void ReadPipe();
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace lumora
