@@ -98,7 +98,7 @@ bool PeerIsThisUser(int socketDescriptor) {
   return getsockopt(socketDescriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
-TLumExec::TLumExec(const std::string& name) : base_(InstanceChannelBase(name)) {}
+TLumExec::TLumExec(const std::string& name) : name_(name) {}
 
 TLumExec::~TLumExec() { Close(); }
 
@@ -115,6 +115,7 @@ void TLumExec::Close() {
 
 int TLumExec::Open() {
   Close();
+  base_ = InstanceChannelBase(name_);
   if (base_.empty()) return 0;
   const std::string lockPath = base_ + ".lock";
   for (int attempt = 0; attempt < 100; ++attempt) {

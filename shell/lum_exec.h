@@ -27,7 +27,7 @@ class TLumExec {
   TLumExec(const TLumExec&) = delete;
   TLumExec& operator=(const TLumExec&) = delete;
 
-  // Closes, then takes the instance lock. 0 when this process now holds it (Owner()) or when
+  // Closes, then finds the link's place (InstanceChannelBase) and takes the instance lock. 0 when this process now holds it (Owner()) or when
   // the link cannot be made here (no private folder: the start runs on its own); otherwise
   // the number of the instance that holds it, -1 while that one has not written it yet.
   int Open();
@@ -50,11 +50,12 @@ class TLumExec {
   // timeoutMs for the instance to take it. Only an instance of this user is spoken to.
   THandOverResult HandOver(const std::string& path, int timeoutMs) const;
 
-  // The link's files without their extension (".lock", ".sock"); empty when the user has no
-  // private folder for them.
+  // The link's files without their extension (".lock", ".sock"), known after Open; empty
+  // when the user has no private folder for them.
   const std::string& ChannelBase() const { return base_; }
 
  private:
+  std::string name_;
   std::string base_;
   int lockFd_ = -1;  // held while this process is the instance
   int peerNumber_ = 0;

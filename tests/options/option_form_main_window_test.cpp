@@ -1,5 +1,4 @@
 // The options dialog from the real main window, and the bitmap fonts it loads for the preview.
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -35,7 +34,6 @@ TEST_F(OptionFormTest, OpenAtPageShowsThePageAndOkWritesTheFile) {
     EXPECT_EQ(0, TIniFile(home.File("Lumora.ini")).ReadInteger("Option", "AutoFolderAdd", -1));
   }
   link.Close();
-  shm_unlink(SharedBlockName(name).c_str());
 }
 
 std::array<unsigned char, 72> Ga() { return HangulGlyph(0x8861).bits; }  // 가

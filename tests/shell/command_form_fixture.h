@@ -1,7 +1,6 @@
 // A main window with its menus, tool bar and key handler, shown offscreen in a private
 // program home, with the boxes, started programs and desktop openings caught.
 #pragma once
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -57,7 +56,6 @@ class CommandForm : public ::testing::Test {
     TMainForm::OpenUrlHook = nullptr;
     EngMenu = 0;
     link.Close();
-    shm_unlink(SharedBlockName(LinkName()).c_str());
     unsetenv("LUMORA_HOME");
   }
   static std::string LinkName() { return "LumoraCommandTest-" + std::to_string(getpid()); }

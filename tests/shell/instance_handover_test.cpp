@@ -102,8 +102,24 @@ TEST_F(HandOver, SecondStartOpensItsFileInTheFirstAndEnds) {
   EXPECT_EQ(0, WaitForExit(Start({first}), std::chrono::seconds(60)));
   EXPECT_EQ(first + "\n" + second + "\n" + first + "\n", WaitForReport(first + "\n" + second + "\n" + first + "\n"));
 
+  // The instance holds the link of its display and program home.
+  setenv("LUMORA_HOME", home.Path().c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
   TLumExec link("Lumora");
   EXPECT_EQ(instance, link.Open());
+  unsetenv("LUMORA_HOME");
+  unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST_F(HandOver, WithOneExecuteOffEveryStartHasItsOwnWindow) {
+  home.Write("Lumora.ini", "[Option]\r\nOneExecute=0\r\n");
+  const std::string first = files.Write("first.txt", "first\r\n");
+  const std::string second = files.Write("second.txt", "second\r\n");
+  running.push_back(Start({first}));
+  ASSERT_EQ(first + "\n", WaitForReport(first + "\n"));
+  running.push_back(Start({second}));
+  EXPECT_EQ(first + "\n" + second + "\n", WaitForReport(first + "\n" + second + "\n"));
+  for (pid_t pid : running) EXPECT_EQ(0, waitpid(pid, nullptr, WNOHANG)) << "still running";
 }
 
 TEST_F(HandOver, AStartAfterTheInstanceDiedIsTheNewInstance) {

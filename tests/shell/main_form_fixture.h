@@ -1,7 +1,6 @@
 // A main window in a private program home, with every message box and file dialog answered
 // by the test.
 #pragma once
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -51,7 +50,6 @@ class MainFormFixture : public ::testing::Test {
     EngMenu = 0;
     TLumDocument::ReadBinary = false;
     link.Close();
-    shm_unlink(SharedBlockName(LinkName()).c_str());
     unsetenv("LUMORA_HOME");
   }
   static std::string LinkName() { return "LumoraFormPartTest-" + std::to_string(getpid()); }

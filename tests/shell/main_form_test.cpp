@@ -1,6 +1,5 @@
 // The main window offscreen: opening documents, the instance message, placement, the flash
 // message and closing.
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,10 +7,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/lum_document.h"
@@ -46,7 +47,6 @@ class MainForm : public ::testing::Test {
     MessageBoxHook = nullptr;
     EngMenu = 0;
     link.Close();
-    shm_unlink(SharedBlockName("LumoraFormTest-" + std::to_string(getpid())).c_str());
     unsetenv("LUMORA_HOME");
   }
   static QString Q(const std::string& path) { return QString::fromStdString(path); }
@@ -105,24 +105,31 @@ TEST_F(MainForm, ReportsFilesItCannotOpenAndKeepsTheDocumentOnShow) {
   }
 }
 
-TEST_F(MainForm, InstanceMessageOpensAPathAndRepublishesTheNumber) {
+TEST_F(MainForm, HandedOverPathsOpenInTheirOrderAndRaiseTheWindow) {
   const std::string first = files.Write("first.txt", "1\r\n");
   const std::string second = files.Write("second.txt", "2\r\n");
   TInstanceListener listener;
-  ASSERT_TRUE(listener.Listen(files.File("socket")));
+  ASSERT_TRUE(link.Owner());
+  ASSERT_TRUE(listener.Listen(link.Listen()));
   TMainForm form(link, {}, &listener);
   form.showMinimized();
   ASSERT_TRUE(form.isMinimized());
 
-  link.WriteText(first);
-  ASSERT_TRUE(NotifyInstance(files.File("socket")));
-  QTRY_COMPARE_WITH_TIMEOUT(OpenedFile(form), first, 5000);
-  EXPECT_FALSE(form.isMinimized());
-  EXPECT_EQ(getpid(), link.ReadNumber());
-
-  link.WriteText(second);
-  form.InstanceMessage();
+  // Each start waits until the window has its path; the window must keep answering meanwhile.
+  std::vector<TLumExec::THandOverResult> results(2, TLumExec::hoNoAnswer);
+  std::thread starts([&] {
+    TLumExec start("LumoraFormTest-" + std::to_string(getpid()));
+    start.Open();
+    results[0] = start.HandOver(first, 10000);
+    results[1] = start.HandOver(second, 10000);
+  });
+  QTest::qWaitFor([&] { return OpenedFile(form) == second; }, 20000);
+  starts.join();
   EXPECT_EQ(second, OpenedFile(form));
+  EXPECT_EQ(TLumExec::hoAccepted, results[0]);
+  EXPECT_EQ(TLumExec::hoAccepted, results[1]);
+  EXPECT_EQ(2, form.TabSetFileName->count());
+  EXPECT_FALSE(form.isMinimized());
   EXPECT_EQ(getpid(), link.ReadNumber());
 }
 
@@ -132,12 +139,10 @@ TEST_F(MainForm, InstanceMessageWithABareNameOrNothingOnlyRaises) {
   for (const char* text : {"a.txt", ""}) {
     form.showMinimized();
     ASSERT_TRUE(form.isMinimized());
-    link.WriteText(text);
-    form.InstanceMessage();
+    form.InstanceMessage(text);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isMinimized(), 5000);
     EXPECT_FALSE(form.HasDocument()) << text;
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(form.isMinimized()) << text;
-    EXPECT_EQ(getpid(), link.ReadNumber());
   }
   EXPECT_TRUE(boxes.empty());
 }
@@ -197,14 +202,17 @@ TEST_F(MainForm, FlashMessageShowsItsTextForItsTime) {
 
 TEST_F(MainForm, ClosingReleasesTheLinkAndStopsListening) {
   TInstanceListener listener;
-  ASSERT_TRUE(listener.Listen(files.File("socket")));
+  ASSERT_TRUE(listener.Listen(link.Listen()));
   TMainForm form(link, {}, &listener);
   form.show();
-  link.WriteNumber(getpid());
   form.close();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_FALSE(link.WriteText("/x.txt"));
-  EXPECT_FALSE(NotifyInstance(files.File("socket")));
+  EXPECT_FALSE(link.Owner());
+  EXPECT_FALSE(listener.IsListening());
+  TLumExec next("LumoraFormTest-" + std::to_string(getpid()));
+  EXPECT_EQ(0, next.Open());  // the lock is free: the next start is the instance
+  EXPECT_TRUE(next.Owner());
+  EXPECT_EQ(TLumExec::hoNoInstance, next.HandOver("/x.txt", 1000));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The update command of the main window: the missing updater, the question, the download
 // and the hand-over; nothing is started that was not verified.
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -54,7 +53,6 @@ class MainFormUpdate : public ::testing::Test {
     MessageBoxHook = nullptr;
     StartUpdaterHook = nullptr;
     link.Close();
-    shm_unlink(SharedBlockName(linkName).c_str());
     unsetenv("LUMORA_HOME");
   }
   QString Target() const {
