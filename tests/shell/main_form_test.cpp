@@ -6,10 +6,12 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QAction>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -75,6 +77,20 @@ TEST_F(MainForm, OpensTheCommandLineFile) {
   EXPECT_EQ(path, OpenedFile(form));
   EXPECT_EQ(Q(path) + " - Lumora 2.47 p2", form.windowTitle());
   EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(MainForm, ALegacyCodedNameOpensAndShowsDecoded) {
+  const std::string path = files.Write("\xC7\xD1\xB1\xDB.txt", "text\r\n");  // 한글 in CP949
+  TMainForm form(link, TRawCommandLine{true, path});
+  EXPECT_EQ(path, OpenedFile(form));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Q(files.Path()) + QString::fromUtf8("/한글.txt - Lumora 2.47 p2"), form.windowTitle());
+  EXPECT_EQ(QString::fromUtf8("한글.txt"), form.TabSetFileName->tabText(0));
+  ASSERT_FALSE(form.Settings.RecentFiles.empty());
+  EXPECT_EQ(path, form.Settings.RecentFiles.front().FileName);  // stored as its bytes
+  emit form.RecentFilesMenu->aboutToShow();
+  ASSERT_FALSE(form.RecentFilesMenu->actions().isEmpty());
+  EXPECT_EQ(Q(files.Path()) + QString::fromUtf8("/한글.txt"), form.RecentFilesMenu->actions().first()->text());
 }
 
 TEST_F(MainForm, ReportsFilesItCannotOpenAndKeepsTheDocumentOnShow) {
