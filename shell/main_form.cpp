@@ -137,6 +137,9 @@ void TMainForm::FormCreate(const TRawCommandLine& commandLine, TInstanceListener
   TLumDocument::JisFileExist = std::filesystem::exists(ExeDirPath("kanji.tbl"));
   if (!Settings.FavoriteFolders.empty())
     openDialogFolder_ = PathToQString(Settings.FavoriteFolders.front());
+  // Starts may already be waiting: their paths queue behind the file of this start.
+  listener_ = listener;
+  if (listener_) connect(listener_, &TInstanceListener::HandOver, this, &TMainForm::InstanceMessage);
   if (commandLine.HasArguments) {
     const std::string path = CommandLinePath(commandLine.Text, std::filesystem::current_path().string());
     OpenFile(PathToQString(path), -1, -1);
@@ -146,8 +149,6 @@ void TMainForm::FormCreate(const TRawCommandLine& commandLine, TInstanceListener
     UpdateStatusBar();
     if (Settings.Options.AutoOpenDialog) QTimer::singleShot(300, this, &TMainForm::RunOpenDialog);
   }
-  listener_ = listener;
-  if (listener_) connect(listener_, &TInstanceListener::HandOver, this, &TMainForm::InstanceMessage);
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StoreSettings(); });
   if (Settings.Options.FullScreen && !IsFullScreen()) ToggleFullScreen();
   CreateTray();
@@ -160,11 +161,13 @@ void TMainForm::InstanceMessage(const QByteArray& path) {
   QTimer::singleShot(0, this, &TMainForm::TakeHandOvers);
 }
 
-// Inside another event loop (a message box, a dialog, a menu) an open would act on the
-// document that loop is about: the paths wait until it has ended.
+// Inside another event loop (a message box, a dialog, a menu; also one shown while the
+// window starts, before the main loop runs) an open would act on the document that loop is
+// about: the paths wait until it has ended.
 void TMainForm::TakeHandOvers() {
   if (takingHandOvers_ || handOvers_.empty()) return;
-  if (QThread::currentThread()->loopLevel() > 1) {
+  if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget() ||
+      QApplication::activePopupWidget()) {
     QTimer::singleShot(50, this, &TMainForm::TakeHandOvers);
     return;
   }
