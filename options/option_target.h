@@ -33,7 +33,7 @@ class TOptionTarget {
   virtual void AddFavoriteFolder(const QString& folder) = 0;
   // Pushes the settings into the current view (as for a new tab).
   virtual void ApplyViewSettings() = 0;
-  // Writes the running instance into the single-instance block again.
+  // Makes this window the instance that later starts hand their files to, unless another is.
   virtual void PublishInstance() = 0;
   virtual void UpdateStatusBar() = 0;
   // Writes "Lumora.ini" now; a failure is the window's to report.
