@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTabBar>
 
+#include "chrome/path_text.h"
 #include "engine/atomic_file.h"
 #include "engine/view/lum_view.h"
 #include "shell/language_texts.h"
@@ -44,8 +45,7 @@ void TMainForm::SaveCommand() {
     SaveAsCommand();
     return;
   }
-  WriteDocument(QFile::decodeName(QByteArray::fromStdString(CurrentView->Doc.FileName)), CurrentView->Doc.HanCode,
-                false);
+  WriteDocument(PathToQString(CurrentView->Doc.FileName), CurrentView->Doc.HanCode, false);
 }
 
 void TMainForm::SaveAsCommand() {
@@ -105,7 +105,7 @@ bool TMainForm::WriteDocument(const QString& path, int code, bool append) {
     doc.BoxBlock = false;
   }
   const std::string text = doc.GetBlockBuffer(code);
-  const std::string file = QFile::encodeName(path).toStdString();
+  const std::string file = QStringToPath(path);
   bool written = true;
   if (!text.empty() || !append)
     written = append ? AppendFileAtomically(file, text.data(), text.size())

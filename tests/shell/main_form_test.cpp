@@ -93,6 +93,19 @@ TEST_F(MainForm, ALegacyCodedNameOpensAndShowsDecoded) {
   EXPECT_EQ(Q(files.Path()) + QString::fromUtf8("/한글.txt"), form.RecentFilesMenu->actions().first()->text());
 }
 
+TEST_F(MainForm, SavingALegacyNamedDocumentWritesThatFile) {
+  const std::string path = files.Write("\xC7\xD1\xB1\xDB.txt", "\xC7\xD1\xB1\xDB\r\n");
+  TMainForm form(link, TRawCommandLine{true, path});
+  ASSERT_EQ(path, OpenedFile(form));
+  form.SaveCommand();
+  EXPECT_TRUE(boxes.empty());
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(files.Path())) names.push_back(entry.path().string());
+  EXPECT_EQ(std::vector<std::string>{path}, names);  // no second file under a name spelled in UTF-8
+  EXPECT_EQ("\xC7\xD1\xB1\xDB\r\n", test::ReadBytes(path));
+  EXPECT_EQ(QString::fromUtf8("한글.txt"), form.TabSetFileName->tabText(0));
+}
+
 TEST_F(MainForm, ReportsFilesItCannotOpenAndKeepsTheDocumentOnShow) {
   const std::string good = files.Write("good.txt", "text\r\n");
   const std::string binary = files.Write("data.bin", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16));
