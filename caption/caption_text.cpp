@@ -57,62 +57,87 @@ void ReplaceInPlace(TLumBuf& buffer, const std::string& find, const std::string&
   if (find.empty() || replacement.size() > find.size()) return;
   char* text = buffer.Text();
   const size_t length = buffer.Length();
-  size_t read = 0, write = 0;
-  bool replaced = false;
-  while (read < length) {
-    if ((all || !replaced) && MatchesAt(text, length, read, find)) {
-      std::memcpy(text + write, replacement.data(), replacement.size());
-      write += replacement.size();
-      read += find.size();
-      replaced = true;
-    } else {
-      text[write++] = text[read++];
-    }
+  size_t at = FindNoCase(text, length, find);
+  if (at == std::string::npos) return;
+  size_t write = at;
+  while (at != std::string::npos) {
+    std::memcpy(text + write, replacement.data(), replacement.size());
+    write += replacement.size();
+    const size_t read = at + find.size();
+    at = all ? FindNoCase(text, length, find, read) : std::string::npos;
+    const size_t end = at == std::string::npos ? length : at;
+    std::memmove(text + write, text + read, end - read);
+    write += end - read;
   }
   buffer.Cut(write);
 }
 
-std::string TextBlock(const std::string& text, const std::string& open, const std::string& close) {
-  const size_t start = FindNoCase(text, open);
+std::string TextBlock(const char* text, size_t length, const std::string& open, const std::string& close) {
+  const size_t start = FindNoCase(text, length, open);
   if (start == std::string::npos) return std::string();
-  const size_t end = FindNoCase(text, close, start + open.size());
+  const size_t end = FindNoCase(text, length, close, start + open.size());
   if (end == std::string::npos) return std::string();
-  return text.substr(start, end + close.size() - start);
+  return std::string(text + start, end + close.size() - start);
+}
+
+namespace {
+
+// Removes every block in one walk from the left, compacting the text towards its start;
+// the result's length. After a removal the walk looks back over the join, so that a block
+// the removal closes up goes too (only broken markup does that). A file of tens of
+// thousands of different tags therefore costs one pass, not one pass per tag.
+size_t RemoveBlocksInPlace(char* text, size_t length, const std::string& open, const std::string& close) {
+  size_t write = 0, read = 0;
+  for (;;) {
+    const size_t start = FindNoCase(text, length, open, read);
+    const size_t end = start == std::string::npos ? start : FindNoCase(text, length, close, start + open.size());
+    if (end == std::string::npos) break;
+    std::memmove(text + write, text + read, start - read);
+    write += start - read;
+    read = end + close.size();
+    // The join of what was kept and what follows: when it completes an opening, the kept
+    // bytes of that opening go back in front of the rest (the removed block left room).
+    const size_t keep = std::min(write, open.size() - 1);
+    if (keep == 0) continue;
+    std::string seam(text + write - keep, keep);
+    seam.append(text + read, std::min(open.size(), length - read));
+    const size_t again = FindNoCase(seam, open);
+    if (again != std::string::npos && again < keep) {
+      std::memmove(text + read - keep, text + write - keep, keep);
+      read -= keep;
+      write -= keep;
+    }
+  }
+  std::memmove(text + write, text + read, length - read);
+  return write + length - read;
+}
+
+}  // namespace
+
+void RemoveBlocks(TLumBuf& buffer, const std::string& open, const std::string& close) {
+  if (open.empty() || close.empty()) return;
+  buffer.Cut(RemoveBlocksInPlace(buffer.Text(), buffer.Length(), open, close));
 }
 
 std::string RemoveBlocks(const std::string& text, const std::string& open, const std::string& close,
                          const std::string& replacement) {
-  // One walk from the left. Each block found is replaced where it stands; with an empty
-  // replacement the walk looks back over the join, so a block that the removal closes up is
-  // found too. A file of tens of thousands of different tags therefore costs one pass, not
-  // one pass per tag.
-  std::string rest = text, result;
-  result.reserve(text.size());
+  if (open.empty() || close.empty()) return text;
+  std::string result = text;
+  if (replacement.empty()) {
+    result.resize(RemoveBlocksInPlace(result.data(), result.size(), open, close));
+    return result;
+  }
+  // A replacement is never searched again, so that one that rebuilds its block ends.
+  result.clear();
   size_t from = 0;
   for (;;) {
-    const size_t start = FindNoCase(rest.data(), rest.size(), open, from);
-    const size_t end = start == std::string::npos ? start : FindNoCase(rest.data(), rest.size(), close, start + open.size());
+    const size_t start = FindNoCase(text, open, from);
+    const size_t end = start == std::string::npos ? start : FindNoCase(text, close, start + open.size());
     if (end == std::string::npos) break;
-    result.append(rest, from, start - from);
+    result.append(text, from, start - from).append(replacement);
     from = end + close.size();
-    if (!replacement.empty()) {
-      result += replacement;
-      continue;
-    }
-    // The removal joins what came before with what follows: an opening the join completes
-    // starts the walk again from there (rare: only broken markup does it).
-    const size_t keep = std::min(result.size(), open.empty() ? size_t(0) : open.size() - 1);
-    if (keep == 0) continue;
-    const std::string seam = result.substr(result.size() - keep) + rest.substr(from, open.size());
-    const size_t again = FindNoCase(seam.data(), seam.size(), open, 0);
-    if (again != std::string::npos && again < keep) {
-      rest = result.substr(result.size() - keep) + rest.substr(from);
-      result.resize(result.size() - keep);
-      from = 0;
-    }
   }
-  result.append(rest, from, std::string::npos);
-  return result;
+  return result.append(text, from, std::string::npos);
 }
 
 }  // namespace lumora

@@ -24,12 +24,17 @@ void ReplaceInPlace(TLumBuf& buffer, const std::string& find, const std::string&
 
 // The first piece of the text that starts with `open` and runs through the next `close`
 // after it, or an empty text when either is missing.
-std::string TextBlock(const std::string& text, const std::string& open, const std::string& close);
+std::string TextBlock(const char* text, size_t length, const std::string& open, const std::string& close);
+inline std::string TextBlock(const std::string& text, const std::string& open, const std::string& close) {
+  return TextBlock(text.data(), text.size(), open, close);
+}
 
 // Replaces every block (from an opening text to the next closing text, letter case ignored)
 // until none is left, in one walk from the left; with an empty replacement a block closed up
 // by a removal goes too.
 std::string RemoveBlocks(const std::string& text, const std::string& open, const std::string& close,
                          const std::string& replacement);
+// The same with an empty replacement, inside the buffer.
+void RemoveBlocks(TLumBuf& buffer, const std::string& open, const std::string& close);
 
 }  // namespace lumora

@@ -2,7 +2,7 @@
 // below the inline size stay inside the object; longer ones get a heap block.
 #pragma once
 #include <cstddef>
-#include <memory>
+#include <string>
 
 namespace lumora {
 
@@ -13,9 +13,13 @@ class TLumBuf {
   TLumBuf();
   // length -1: up to the NUL.
   explicit TLumBuf(const char* text, std::ptrdiff_t length = -1);
+  // Takes over the text's storage instead of copying it (a long text is read into the
+  // buffer, not beside it).
+  explicit TLumBuf(std::string&& text);
   TLumBuf(const TLumBuf&) = delete;
   TLumBuf& operator=(const TLumBuf&) = delete;
 
+  // The text may be a piece of this buffer's own: a long piece is moved inside it.
   void Assign(const char* text, std::ptrdiff_t length = -1);
   void Clear();
   // Ends the text earlier (in-place edits only ever shorten it); longer lengths are ignored.
@@ -27,7 +31,7 @@ class TLumBuf {
 
  private:
   size_t length_ = 0;
-  std::unique_ptr<char[]> heap_;
+  std::string heap_;  // the heap block, empty when the inline area is used
   char* text_;
   char inline_[kInlineSize];  // last, so that a write past it leaves the object
 };

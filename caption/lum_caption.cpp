@@ -1,5 +1,7 @@
 #include "caption/lum_caption.h"
 
+#include <utility>
+
 #include "caption/caption_text.h"
 #include "caption/caption_time.h"
 
@@ -24,8 +26,8 @@ bool IsEmptyList(const TTarnHash& list) {
 
 std::string TLumCaption::GetSyncWidth(const std::string& time) { return TimeKey(time); }
 
-int TLumCaption::AddCaption(const std::string& timeText, const std::string& captionText, std::string& key) {
-  std::string time, caption = captionText;
+int TLumCaption::AddCaption(const std::string& timeText, std::string caption, std::string& key) {
+  std::string time;
   if (!NormalTime(timeText, time)) return 0;
   bool mayChange = true;
   if (captions_.IndexOfKey(GetSyncWidth(time)) >= 0) {
@@ -35,7 +37,7 @@ int TLumCaption::AddCaption(const std::string& timeText, const std::string& capt
     OnAdd(*this, std::string(), time, caption, mayChange);
   }
   if (!mayChange || !NormalTime(time, time)) return 0;
-  if (captions_.SetValue(GetSyncWidth(time), caption) == 0) return 0;
+  if (captions_.SetValue(GetSyncWidth(time), std::move(caption)) == 0) return 0;
   key = GetSyncWidth(time);
   return 1;
 }

@@ -63,7 +63,7 @@ class TLumCaption {
   int Open(const std::string& path);
   // Fills the list from the bytes of a caption or text file, as Open does once it has read
   // the file.
-  void OpenText(const std::string& bytes);
+  void OpenText(std::string bytes);
   // Writes SaveText to the path; a write error is swallowed. Returns 1.
   int Save(const std::string& path);
   // The SAMI file of the captions, lines ended by CR LF.
@@ -108,7 +108,7 @@ class TLumCaption {
 
  private:
   // Add; on success `key` receives the key the caption was stored under.
-  int AddCaption(const std::string& time, const std::string& caption, std::string& key);
+  int AddCaption(const std::string& time, std::string caption, std::string& key);
 
   TLumCaptionType captionType_ = ectCaption;
   std::string openedFile_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "caption/caption_file.h"
 
@@ -25,22 +26,22 @@ int TTarnHash::IndexOfKey(const std::string& key) const {
   return found != order_.end() && entries_[size_t(*found)].key == key ? int(found - order_.begin()) : -1;
 }
 
-int TTarnHash::SetValue(const std::string& key, const std::string& value) {
+int TTarnHash::SetValue(const std::string& key, std::string value) {
   if (key.empty()) return 0;
   const auto found = LowerBound(key);
   if (found != order_.end() && entries_[size_t(*found)].key == key) {
-    entries_[size_t(*found)].value = value;
+    entries_[size_t(*found)].value = std::move(value);
     return Count();
   }
   if (Count() >= capacity_) return 0;
   int slot;
   if (freeSlots_.empty()) {
     slot = int(entries_.size());
-    entries_.push_back({key, value});
+    entries_.push_back({key, std::move(value)});
   } else {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
-    entries_[size_t(slot)] = {key, value};
+    entries_[size_t(slot)] = {key, std::move(value)};
   }
   order_.insert(found, slot);
   return Count();

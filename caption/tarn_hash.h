@@ -23,7 +23,7 @@ class TTarnHash {
   // 0 for an empty key or a new key when the list is full; otherwise the value of an
   // existing key is replaced (full or not) and the result is Count, or the pair is inserted
   // in key order and the result is the new Count.
-  int SetValue(const std::string& key, const std::string& value);
+  int SetValue(const std::string& key, std::string value);
   // Indexes outside 0 .. Count - 1 are ignored.
   void DeleteAt(int index);
   // Reads lines of key=value (any run of CR and LF ends a line; the text ends at a NUL;

@@ -249,9 +249,8 @@ void TPrintForm::MakePrintView(const TLumView& view) {
   p.SetJapanMode(view.JapanMode());
   p.SetWordWrap(wrUser);
   // The text without the line end loading added; the copy adds it again.
-  std::string text(reinterpret_cast<const char*>(view.Doc.Buffer() ? view.Doc.Buffer() : (const unsigned char*)""),
-                   size_t(view.Doc.Buffer() ? view.Doc.TextLength : 0));
-  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+  const std::string text(reinterpret_cast<const char*>(view.Doc.Buffer() ? view.Doc.Buffer() : (const unsigned char*)""),
+                         size_t(view.Doc.Buffer() ? view.Doc.OwnTextLength() : 0));
   p.Doc.ReplaceText(text, view.Doc.FileName, view.Doc.HanCode);
   p.SetTextWordWrap();
 }
@@ -314,7 +313,7 @@ void TPrintForm::ComputeLayout() {
 void TPrintForm::ShowPrintInfo() {
   ComputeLayout();
   if (layout_.Valid()) printView_->SetWordWrapSize(layout_.ColumnChars());
-  pages_ = PageCount(layout_, printView_->LineCount());
+  pages_ = PageCount(layout_, PrintedLineCount(printView_->Doc));
   const int perPage = layout_.Valid() ? layout_.BodyRows * layout_.Columns : 0;
   InfoPanel->setText(QString::asprintf("%s: %-4d / %s: %-4d", LangText("페이지당 인쇄줄수", "Line per Page").toUtf8().constData(),
                                        perPage, LangText("총 페이지", "Total Page").toUtf8().constData(), pages_));

@@ -94,7 +94,7 @@ void TPrintJob::PrintCopy(QPainter& painter, QPagedPaintDevice& device, int firs
   ClearPage(painter);
   int counter = 0, column = 0;
   std::vector<unsigned char> line;
-  const int count = lines_.LineCount();
+  const int count = PrintedLineCount(lines_.Doc);
   for (int i = 0; i < count; ++i) {
     // Pages before the range are laid out, but their lines are not drawn.
     if (counter >= first - 1 && counter <= last - 1) {

@@ -40,6 +40,11 @@ TPrintLayout ComputeLayout(const TPrintChoices& c, int pageWidth, int pageHeight
   return l;
 }
 
+int PrintedLineCount(const TLumDocument& document) {
+  const auto begin = document.LineStart.begin(), end = begin + document.LineCount;
+  return int(std::lower_bound(begin, end, document.OwnTextLength()) - begin);
+}
+
 int PageCount(const TPrintLayout& layout, int lineCount) {
   if (!layout.Valid() || lineCount <= 0) return 0;
   const long long perPage = 1LL * layout.BodyRows * layout.Columns;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/layout.h"
+#include "engine/lum_document.h"
 
 namespace lumora {
 
@@ -53,6 +54,10 @@ struct TPrintLayout {
 // Fills the record for a printable page of pageWidth x pageHeight printer pixels. Sums that
 // leave the range of int saturate, so absurd margins give an invalid layout, not overflow.
 TPrintLayout ComputeLayout(const TPrintChoices& choices, int pageWidth, int pageHeight);
+
+// The lines of the document's own text: the index lines that begin where the line end
+// loading appended begins (the empty line behind the text) are not printed.
+int PrintedLineCount(const TLumDocument& document);
 
 // Pages of a document of lineCount print lines; 0 when the layout has no valid page.
 int PageCount(const TPrintLayout& layout, int lineCount);

@@ -66,7 +66,14 @@ bool SaveBookmarks(const std::string& file, TCmdLine& list) {
   return list.SaveFile(BookmarkFilePath(file));
 }
 
+bool StorableBookmark(const TBookmark& bookmark) {
+  static const char kLineEnds[] = {'\r', '\n', '\0'};
+  return bookmark.Path.find_first_of(kLineEnds, 0, 3) == std::string::npos &&
+         bookmark.Text.find_first_of(kLineEnds, 0, 3) == std::string::npos;
+}
+
 bool AddBookmark(const TBookmark& bookmark) {
+  if (!StorableBookmark(bookmark)) return false;
   TCmdLine list = LoadBookmarks(kDefaultBookmarkFile);
   const int count = list.Count();
   // A full list refuses the bookmark and the file stays as it is.

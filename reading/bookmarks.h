@@ -34,7 +34,11 @@ bool SplitBookmarkValue(const std::string& value, TBookmark& bookmark);
 TCmdLine LoadBookmarks(const std::string& file);
 // Numbers the entries Book1, Book2, ... and writes them with LF line ends.
 bool SaveBookmarks(const std::string& file, TCmdLine& list);
-// Adds to the default file; true when new, false when it replaced one (or the list is full).
+// False when the path or the text holds a byte that ends a line of the file (CR, LF or NUL):
+// written, it would break the file into lines that pose as other bookmarks.
+bool StorableBookmark(const TBookmark& bookmark);
+// Adds to the default file; true when new, false when it replaced one, or when the list is
+// full or the bookmark is not storable (then the file is left as it is).
 bool AddBookmark(const TBookmark& bookmark);
 
 // The rows of the bookmark window, in identity order.

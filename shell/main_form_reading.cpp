@@ -52,6 +52,10 @@ void TMainForm::ShowBookMarkForm() {
 void TMainForm::AddBookMark() {
   TBookmark bookmark;
   if (!HasDocument() || !GetBookmarkInfo(CurrentView->Doc, CurrentView->DisplayOptions(), bookmark)) return;
+  if (!StorableBookmark(bookmark)) {
+    TellUnstorableBookmark(this);
+    return;
+  }
   AddBookmark(bookmark);
   ShowFlashMessage(LangText("책갈피를 추가했습니다.", "Added BookMark"), 500);
 }

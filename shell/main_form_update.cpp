@@ -68,7 +68,7 @@ void TMainForm::LumUpdateCheckUpdate(const QString& msg) {
   if (ShowMessageBox(this, QMessageBox::NoIcon, QStringLiteral("자동 업데이트"), msg,
                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
     return;
-  if (!UpdateChecker()->UpdateFile(DownloadTarget(), true)) return;
+  if (!DownloadWithCancel(*UpdateChecker(), this, DownloadTarget())) return;
   // Quitting without a running updater would leave the user with neither version running.
   if (!StartUpdater(UpdaterPath(), {QString::fromLatin1(kUpdateSession)})) {
     LumUpdateCheckMessage(QStringLiteral("업데이트 프로그램이 존재하지 않습니다."));

@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "update/program_file_check.h"
 #include "update/signature_check.h"
@@ -36,7 +40,7 @@ bool TLumUpdateCheck::UpdateCheck() {
   QByteArray bytes;
   QBuffer sink(&bytes);
   sink.open(QIODevice::WriteOnly);
-  const TFetchResult result = Get(UpdateInfURL, sink, kMaxInfBytes);
+  const TFetchResult result = Get(UpdateInfURL, sink, kMaxInfBytes, WaitTimeout);
   if (result != TFetchResult::Ok) {
     emit OnErrorMsg(result == TFetchResult::TooLarge ? kBadInf : FailureMessage(result));
     return false;
@@ -59,29 +63,56 @@ bool TLumUpdateCheck::UpdateCheck() {
 }
 
 bool TLumUpdateCheck::UpdateFile(const QString& fileName, bool check) {
-  if (fileName.isEmpty() || UpdateFileURL.isEmpty()) return false;
-  QString failure;
-  {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      emit OnErrorMsg(kCannotSave);
-      return false;
-    }
-    const TFetchResult result = Get(UpdateFileURL, file, kMaxFileBytes);
-    const bool written = file.flush();
-    file.close();
-    if (result != TFetchResult::Ok)
-      failure = result == TFetchResult::TooLarge ? kBadFile : FailureMessage(result);
-    else if (!written)
-      failure = kCannotSave;
-    else if (check && !PassesChecks(fileName))
-      failure = kBadFile;
+  if (fileName.isEmpty() || UpdateFileURL.isEmpty() || downloading_) return false;
+  // Readable by the owner alone while its bytes are unverified; removed unless published.
+  QTemporaryFile file(QFileInfo(fileName).absolutePath() + QStringLiteral("/.lumora-update-XXXXXX"));
+  if (!file.open()) {
+    emit OnErrorMsg(kCannotSave);
+    return false;
   }
-  if (failure.isEmpty()) return true;
-  // Nothing unverified stays beside the program.
-  QFile::remove(fileName);
-  emit OnErrorMsg(failure);
-  return false;
+  downloading_ = true;
+  cancelled_ = false;
+  const TFetchResult result = Get(UpdateFileURL, file, kMaxFileBytes, FileDeadline, true);
+  QString failure;
+  bool passed = false;
+  if (result == TFetchResult::Ok) {
+    if (!file.flush())
+      failure = kCannotSave;
+    else if (check && !PassesChecks(file.fileName()))
+      failure = kBadFile;
+    else
+      passed = true;
+  } else {
+    failure = result == TFetchResult::TooLarge ? kBadFile : FailureMessage(result);
+  }
+  if (cancelled_) {  // the user's choice: no message
+    passed = false;
+    failure.clear();
+  }
+  if (passed && !Publish(file, fileName)) {
+    passed = false;
+    failure = kCannotSave;
+  }
+  downloading_ = false;
+  if (!failure.isEmpty()) emit OnErrorMsg(failure);
+  return passed;
+}
+
+void TLumUpdateCheck::Cancel() {
+  if (!downloading_) return;
+  cancelled_ = true;
+  if (running_) running_->abort();
+}
+
+bool TLumUpdateCheck::Publish(QTemporaryFile& file, const QString& fileName) {
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther);
+  std::error_code error;
+  std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(fileName).toStdString(),
+                          error);
+  if (error) return false;
+  file.setAutoRemove(false);
+  return true;
 }
 
 bool TLumUpdateCheck::PassesChecks(const QString& fileName) {
@@ -93,7 +124,7 @@ bool TLumUpdateCheck::PassesChecks(const QString& fileName) {
   QByteArray signature;
   QBuffer sink(&signature);
   sink.open(QIODevice::WriteOnly);
-  return Get(UpdateFileURL + QStringLiteral(".sig"), sink, kMaxSignatureBytes) == TFetchResult::Ok &&
+  return Get(UpdateFileURL + QStringLiteral(".sig"), sink, kMaxSignatureBytes, WaitTimeout, true) == TFetchResult::Ok &&
          VerifySignature(data, size_t(size), signature, PublisherKey);
 }
 
@@ -101,7 +132,8 @@ QString TLumUpdateCheck::FailureMessage(TFetchResult result) {
   return result == TFetchResult::TimedOut ? kNoAnswer : kCannotConnect;
 }
 
-TLumUpdateCheck::TFetchResult TLumUpdateCheck::Get(const QString& url, QIODevice& sink, qint64 limit) {
+TLumUpdateCheck::TFetchResult TLumUpdateCheck::Get(const QString& url, QIODevice& sink, qint64 limit, int deadline,
+                                                   bool download) {
   QNetworkRequest request{QUrl(url)};
   request.setRawHeader("Accept", "text/html, */*");
   request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
@@ -109,9 +141,11 @@ TLumUpdateCheck::TFetchResult TLumUpdateCheck::Get(const QString& url, QIODevice
   request.setMaximumRedirectsAllowed(kMaxRedirects);
 
   QEventLoop loop;
-  QTimer idle;
+  QTimer idle, overall;
   idle.setSingleShot(true);
   idle.setInterval(WaitTimeout);
+  overall.setSingleShot(true);
+  overall.setInterval(deadline);
   TFetchResult result = TFetchResult::Ok;
   qint64 received = 0;
   const std::unique_ptr<QNetworkReply> reply(manager_.get(request));
@@ -132,6 +166,8 @@ TLumUpdateCheck::TFetchResult TLumUpdateCheck::Get(const QString& url, QIODevice
     }
   };
   connect(&idle, &QTimer::timeout, &loop, [&] { stop(TFetchResult::TimedOut); });
+  // Not restarted by arriving bytes: a server that drips them cannot hold the transfer open.
+  connect(&overall, &QTimer::timeout, &loop, [&] { stop(TFetchResult::TimedOut); });
   connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
     idle.start();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -147,9 +183,13 @@ TLumUpdateCheck::TFetchResult TLumUpdateCheck::Get(const QString& url, QIODevice
 
   emit OnWorkBegin();
   idle.start();
-  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  overall.start();
+  running_ = reply.get();
+  if (!reply->isFinished()) loop.exec(download ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  running_ = nullptr;
   drain();
   emit OnWorkEnd();
+  if (cancelled_) result = TFetchResult::Cancelled;
   if (result == TFetchResult::Ok && reply->error() != QNetworkReply::NoError) result = TFetchResult::Failed;
   return result;
 }

@@ -1,7 +1,8 @@
 // TLumUpdateCheck: asks the update server whether a newer version exists and downloads the
-// new program file. Every transfer runs to its end before the call returns: a local event
-// loop keeps painting (the progress bar moves) but takes no user input, and a transfer that
-// receives nothing for WaitTimeout milliseconds is given up.
+// new program file. Every transfer runs to its end before the call returns, in a local event
+// loop. A transfer that receives nothing for WaitTimeout milliseconds is given up, and so is
+// one that has not ended by its deadline, however slowly the bytes keep coming. The question
+// takes no user input while it runs; the download does, so that a window can offer Cancel.
 #pragma once
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -9,6 +10,8 @@
 #include <QString>
 
 class QIODevice;
+class QNetworkReply;
+class QTemporaryFile;
 
 namespace lumora {
 
@@ -31,6 +34,8 @@ class TLumUpdateCheck : public QObject {
   // The Ed25519 key whose signature a downloaded program file must carry.
   QByteArray PublisherKey;
   int WaitTimeout = 30000;
+  // The whole download of the program file (its signature has WaitTimeout in all).
+  int FileDeadline = 600000;
 
   // The version found by the last check.
   const QString& NewVersion() const { return newVersion_; }
@@ -42,7 +47,12 @@ class TLumUpdateCheck : public QObject {
   // Downloads UpdateFileURL into fileName (replacing it). With check, the file must look
   // like a program and carry the publisher's signature. A file that fails, or a transfer
   // that fails, is deleted and reported through OnErrorMsg.
+  // The bytes go to a private temporary file in the same folder and take the name only once
+  // they have passed; the name never holds an unverified file. A cancelled download is
+  // deleted without a message.
   bool UpdateFile(const QString& fileName, bool check);
+  // Ends the running download (from an event handler while UpdateFile runs).
+  void Cancel();
 
  signals:
   void OnUpdate(const QString& msg);    // a newer version exists; msg is the question to ask
@@ -54,17 +64,24 @@ class TLumUpdateCheck : public QObject {
   void OnWorkEnd();
 
  private:
-  enum class TFetchResult { Ok, Failed, TimedOut, TooLarge };
+  enum class TFetchResult { Ok, Failed, TimedOut, TooLarge, Cancelled };
 
-  // HTTP GET of url into sink, at most limit bytes.
-  TFetchResult Get(const QString& url, QIODevice& sink, qint64 limit);
+  // HTTP GET of url into sink, at most limit bytes, ended within deadline milliseconds.
+  // A download takes user input while it runs and can be cancelled.
+  TFetchResult Get(const QString& url, QIODevice& sink, qint64 limit, int deadline, bool download = false);
   // The tests of a downloaded file in their order: it opens, looks like a program file and
   // carries the publisher's signature (fetched from UpdateFileURL + ".sig").
   bool PassesChecks(const QString& fileName);
   static QString FailureMessage(TFetchResult result);
 
+  // Bytes that passed the checks go to the name the updater reads.
+  bool Publish(QTemporaryFile& file, const QString& fileName);
+
   QNetworkAccessManager manager_;
   QString newVersion_;
+  bool downloading_ = false;
+  bool cancelled_ = false;
+  QNetworkReply* running_ = nullptr;  // the transfer Cancel ends
 };
 
 }  // namespace lumora

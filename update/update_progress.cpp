@@ -1,6 +1,7 @@
 #include "update/update_progress.h"
 
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <algorithm>
 #include <climits>
 
@@ -29,6 +30,23 @@ void ShowProgressOn(TLumUpdateCheck& check, QProgressBar& bar) {
     bar.setValue(bar.maximum());
     bar.hide();
   });
+}
+
+bool DownloadWithCancel(TLumUpdateCheck& check, QWidget* parent, const QString& fileName) {
+  QProgressDialog dialog(QStringLiteral("새 버전을 받고 있습니다."), QStringLiteral("취소"), 0, 0, parent);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setAutoReset(false);
+  dialog.setAutoClose(false);
+  dialog.setMinimumDuration(0);
+  QObject::connect(&dialog, &QProgressDialog::canceled, &check, &TLumUpdateCheck::Cancel);
+  const auto work = QObject::connect(&check, &TLumUpdateCheck::OnWork, &dialog, [&dialog](qint64 done, qint64 total) {
+    if (total > 0) dialog.setMaximum(Kilobytes(total));
+    dialog.setValue(std::min(Kilobytes(done), std::max(dialog.maximum(), 0)));
+  });
+  dialog.show();
+  const bool done = check.UpdateFile(fileName, true);
+  QObject::disconnect(work);
+  return done;
 }
 
 }  // namespace lumora

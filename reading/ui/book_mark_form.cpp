@@ -18,6 +18,8 @@
 #include "engine/view/ks_qstring.h"
 #include "reading/ui/list_window_font.h"
 #include "shell/interface_language.h"
+#include "shell/language_texts.h"
+#include "shell/message_box.h"
 
 namespace lumora {
 namespace {
@@ -103,6 +105,12 @@ QString TBookMarkForm::DefaultChooseFile(bool save) {
   return dialog.selectedFiles().first();
 }
 
+void TellUnstorableBookmark(QWidget* parent) {
+  ShowMessageBox(parent, QMessageBox::Warning, Tr(msgCaution),
+                 LangText("파일 이름이나 글에 줄바꿈 문자가 있어 책갈피에 넣을 수 없습니다.",
+                          "Cannot add the bookmark: its file name or text holds a line break."));
+}
+
 void TBookMarkForm::AddBookmarkItem(const TBookmark& bookmark) {
   auto* item = new QTreeWidgetItem(BookMarkListView);
   const QString path = PathText(bookmark.Path), text = KsToQString(bookmark.Text);
@@ -144,6 +152,10 @@ void TBookMarkForm::AddButtonClick() {
   TLumView* view = CurrentView ? CurrentView() : nullptr;
   TBookmark bookmark;
   if (!view || !GetBookmarkInfo(view->Doc, view->DisplayOptions(), bookmark)) return;
+  if (!StorableBookmark(bookmark)) {
+    TellUnstorableBookmark(this);
+    return;
+  }
   if (AddBookmark(bookmark)) AddBookmarkItem(bookmark);
 }
 

@@ -15,6 +15,9 @@ namespace lumora {
 
 class TLumView;
 
+// Tells the user that a bookmark the file cannot hold (StorableBookmark) was not added.
+void TellUnstorableBookmark(QWidget* parent);
+
 class TBookMarkForm : public TTarnDialog {
   Q_OBJECT
 

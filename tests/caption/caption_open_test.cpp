@@ -123,8 +123,9 @@ TEST(CaptionOpen, UnclosedTags) {
                                                    {100, Ks("열림>>COLOR=red>닫힘 없음")},
                                                    {300, Ks("주석 <!-- 닫히지 않음")},
                                                    {500, "<SCRIPT>x"}}));
+  // Players read a body that is never closed to the end of the file.
   ASSERT_EQ(caption.Open(CaptionFixture("body_never_closed.smi")), 1);
-  EXPECT_EQ(caption.Captions().Count(), 0);
+  EXPECT_EQ(Entries(caption.Captions()), (TEntries{{100, Ks("하나")}, {200, Ks("둘")}}));
 }
 
 TEST(CaptionOpen, OddTimes) {

@@ -3,24 +3,19 @@
 #include <stdlib.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "engine/lum_document.h"
+#include "fuzz_in_memory.h"
 #include "reading/ini_file.h"
 #include "reading/list_types.h"
 #include "reading/title_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = [] {
-    char pattern[] = "/tmp/lumora-fuzz-XXXXXX";
-    return std::string(mkdtemp(pattern)) + "/ListType.Ini";
-  }();
+  static lumora::fuzz::TMemoryFile file;
+  static const std::string path = file.Path("ListType.Ini");
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  file.Set(data, size);
 
   static lumora::TListTables tables;
   lumora::TIniFile ini(path);
@@ -38,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (lumora::ParseListType(version, bytes, type) && type.UseList) lumora::AddListType(tables[size % 3], type);
   }
 
-  lumora::TLumDocument document;
+  lumora::TLumDocument& document = lumora::fuzz::FreshDocument();
   document.ReplaceText(bytes, "fuzz.txt", int(size % 4));
   lumora::BuildTitleList(document, tables, size % 2 == 1);
   lumora::WriteListTypes(ini, tables);

@@ -1,31 +1,23 @@
 // Loading arbitrary bytes as a document, indexing it at several widths and reading every line.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/lum_document.h"
+#include "fuzz_in_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/lumora-fuzz-XXXXXX";
-    return std::string(mkdtemp(pattern));
-  }();
+  static lumora::fuzz::TMemoryFile file;
+  static const bool home = (file.MakeProgramHome(), true);
+  (void)home;
   // The name decides the kind: plain text, HTML or a description file.
-  static const char* const names[] = {"/doc.txt", "/doc.html", "/doc.nfo"};
-  const std::string path = folder + names[size % 3];
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  static const std::string names[] = {file.Path("doc.txt"), file.Path("doc.html"), file.Path("doc.nfo")};
+  file.Set(data, size);
 
-  lumora::TLumDocument document;
+  lumora::TLumDocument& document = lumora::fuzz::FreshDocument();
   document.ReadBinary = size % 2;
   document.AutoDetectHwp = false;  // the converter is not part of what is fuzzed here
-  if (document.LoadFromFile(path, -1, size % 5 == 0 ? int(size / 2) : -1) != 1) return 0;
+  if (document.LoadFromFile(names[size % 3], -1, size % 5 == 0 ? int(size / 2) : -1) != 1) return 0;
   std::vector<char> line;
   for (int wrap : {2, 7, 256}) {
     document.SetTextWordWrap(wrap, 1 + int(size % 8));

@@ -24,6 +24,30 @@ TEST_F(PrintOutput, PrintsEveryPageAndNoBlankSheetAfterAnExactMultiple) {
   }
 }
 
+// Loading ends the text with a line end of its own, which the index shows as an empty last
+// line; it is not the document's and takes no sheet. An empty line of the file's own does.
+TEST_F(PrintOutput, TheLineEndLoadingAppendsTakesNoSheet) {
+  Open("x");
+  const int perPage = NewForm()->Layout().BodyRows * NewForm()->Layout().Columns;
+  const struct {
+    std::string text;
+    int pages;
+  } cases[] = {
+      {NumberedLines(2 * perPage) + "\r\n", 2},
+      {NumberedLines(2 * perPage), 2},
+      {NumberedLines(2 * perPage) + "\r\n\r\n", 3},
+      {NumberedLines(2 * perPage - 1) + "\r\n\r\n", 2},
+  };
+  for (const auto& c : cases) {
+    Open(c.text);
+    auto form = NewForm();
+    EXPECT_EQ(c.pages, form->Pages()) << c.text.size();
+    Click(form->PrnButton);
+    EXPECT_EQ(c.pages, PdfPageCount(Pdf())) << c.text.size();
+    QFile::remove(QString::fromStdString(Pdf()));
+  }
+}
+
 TEST_F(PrintOutput, RangeIsClampedToTheDocumentAndPrintsThePagesAsInTheWhole) {
   OpenPages(3, 5);
   auto whole = NewForm();

@@ -134,14 +134,15 @@ class PrintTest : public ::testing::Test {
   }
 
   // A document of `pages` pages at the form's layout, its last page holding `extra` lines
-  // (0: full; at least 2). The index counts the empty line after the last line end as a line.
+  // (0: full). The index counts the empty line after the line end loading appends as a line;
+  // it is not printed.
   void OpenPages(int pages, int extra) {
     Open("x");
     const auto probe = NewForm();
     const int perPage = probe->Layout().BodyRows * probe->Layout().Columns;
     const int lines = (pages - (extra ? 1 : 0)) * perPage + extra;
-    Open(NumberedLines(lines - 1));
-    ASSERT_EQ(lines, view->LineCount());
+    Open(NumberedLines(lines));
+    ASSERT_EQ(lines + 1, view->LineCount());
   }
 
   static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

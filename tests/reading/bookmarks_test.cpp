@@ -77,6 +77,21 @@ TEST(Bookmarks, OrderedByPathThenOffsetAsText) {
   EXPECT_EQ(rows[2].Path, "/d/b.txt");
 }
 
+TEST(Bookmarks, ValuesWithLineBreaksAreNotWritten) {
+  TempFolder folder;
+  test::ProgramHomeAt home(folder.Path());
+  ASSERT_TRUE(AddBookmark({"/d/a.txt", 5, "kept"}));
+  const std::string before = ReadBytes(folder.File("BookMark.bmk"));
+  const TBookmark refused[] = {{"/d/two\nlines.txt", 5, "x"}, {"/d/cr\r.txt", 5, "x"},
+                               {"/d/a.txt", 9, "text\rwith a CR"}, {"/d/a.txt", 9, std::string("nul\0", 4)}};
+  for (const TBookmark& bookmark : refused) {
+    EXPECT_FALSE(StorableBookmark(bookmark)) << bookmark.Path;
+    EXPECT_FALSE(AddBookmark(bookmark)) << bookmark.Path;
+  }
+  EXPECT_EQ(ReadBytes(folder.File("BookMark.bmk")), before);
+  EXPECT_TRUE(StorableBookmark({"/d/tab\tand=equals.txt", 5, Ks("한글 글")}));
+}
+
 TEST(Bookmarks, WindowFileReadsBackAndBadLinesAreSkipped) {
   TempFolder folder;
   test::ProgramHomeAt home(folder.Path());

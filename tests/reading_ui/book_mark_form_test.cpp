@@ -53,6 +53,20 @@ TEST_F(BookMarkForm, AddKeepsOneBookmarkPerPlace) {
   EXPECT_EQ(item->toolTip(1), QString::fromStdString(view.Doc.FileName) + "\r\n\r\nline 31");
 }
 
+// A line break in the file name would split the bookmark's line in the file: it is left out
+// and the user told, and the file keeps what it held.
+TEST_F(BookMarkForm, AFileNameWithALineBreakIsLeftOutAndTold) {
+  home.Write("BookMark.bmk", "Book1=/d/a.txt\x05" "5\x05kept\n");
+  Load(files.Write("two\nlines.txt", "first line\r\nsecond line\r\n"));
+  TBookMarkForm form;
+  Prepare(form);
+  QTest::mouseClick(form.AddButton, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf8("주의: "))) << boxes[0].toStdString();
+  EXPECT_EQ(Column(form, 1), QStringList{"kept"});
+  EXPECT_EQ(DefaultFile(), "Book1=/d/a.txt\x05" "5\x05kept\n");
+}
+
 TEST_F(BookMarkForm, GoDeleteAndTheDefaultFile) {
   const std::string path = view.Doc.FileName;
   const std::string gone = files.File("gone.txt");

@@ -2,8 +2,17 @@
 // publisher stays on disk; everything else is deleted and reported.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "test_support.h"
@@ -133,6 +142,83 @@ TEST_F(UpdateFile, DeletesWhatAFailedTransferLeft) {
   }
   check.UpdateFileURL = test::RefusedUrl("/lumora");
   EXPECT_FALSE(check.UpdateFile(Target(), true));
+  EXPECT_FALSE(QFile::exists(Target()));
+}
+
+// What lies in the folder besides the target: a download leaves nothing behind.
+QStringList Leftovers(const test::TempFolder& folder) {
+  return QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files | QDir::Hidden).filter(".lumora-update-");
+}
+
+TEST_F(UpdateFile, UnverifiedBytesNeverSitUnderTheTargetName) {
+  const QByteArray file = test::ProgramFile(300 * 1024);
+  ServeSigned(file);
+  folder.Write("lumora.tmp", "old");
+  QStringList seenTarget, privateFiles;
+  QObject::connect(&check, &TLumUpdateCheck::OnWork, [&](qint64, qint64) {
+    seenTarget << QString::fromStdString(test::ReadBytes(Target().toStdString()));
+    for (const QString& name : Leftovers(folder)) {
+      const auto mode = std::filesystem::status(folder.File(name.toStdString())).permissions();
+      privateFiles << QString::number(int(mode & std::filesystem::perms::all), 8);
+    }
+  });
+  EXPECT_TRUE(check.UpdateFile(Target(), true));
+  ASSERT_FALSE(seenTarget.isEmpty());
+  EXPECT_EQ(seenTarget.size(), seenTarget.count("old")) << "the old file stays until the new one has passed";
+  EXPECT_EQ(privateFiles.size(), privateFiles.count("600")) << "the bytes arrive in a file of the owner's alone";
+  EXPECT_EQ(file.toStdString(), test::ReadBytes(Target().toStdString()));
+  EXPECT_TRUE(Leftovers(folder).isEmpty());
+}
+
+// A server that sends a byte every 100 ms never lets the transfer go idle; the download's
+// deadline ends it all the same. The server gives up after 20 s, so the case ends either way.
+TEST_F(UpdateFile, ASlowDripIsGivenUpAtTheDeadline) {
+  const QByteArray good = test::ProgramFile(5000);
+  server.Drip("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n", good.left(200), 100);
+  server.Serve("/lumora.sig", publisher.Sign(good));
+  folder.Write("lumora.tmp", "old");
+  check.FileDeadline = 1500;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(check.UpdateFile(Target(), true));
+  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_EQ(QStringList{test::kNoAnswer}, events.Error);
+  EXPECT_EQ("old", test::ReadBytes(Target().toStdString()));
+  EXPECT_TRUE(Leftovers(folder).isEmpty());
+}
+
+TEST_F(UpdateFile, CancelEndsTheDownloadWithoutAMessage) {
+  const QByteArray good = test::ProgramFile(5000);
+  server.Drip("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n", good.left(200), 100);
+  QElapsedTimer clock;
+  clock.start();
+  QTimer::singleShot(300, &check, &TLumUpdateCheck::Cancel);
+  EXPECT_FALSE(check.UpdateFile(Target(), true));
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(0, events.Count());
+  EXPECT_FALSE(QFile::exists(Target()));
+  EXPECT_TRUE(Leftovers(folder).isEmpty());
+  check.Cancel();  // nothing running: no effect on the next download
+  ServeSigned(good);
+  EXPECT_TRUE(check.UpdateFile(Target(), true));
+}
+
+TEST_F(UpdateFile, TheProgressWindowCancelsTheDownload) {
+  const QByteArray good = test::ProgramFile(5000);
+  server.Drip("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n", good.left(200), 100);
+  bool clicked = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    auto* cancel = dialog ? dialog->findChild<QPushButton*>() : nullptr;
+    if (!cancel || clicked) return;
+    clicked = true;
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  poll.start(100);
+  EXPECT_FALSE(DownloadWithCancel(check, nullptr, Target()));
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(0, events.Count());
   EXPECT_FALSE(QFile::exists(Target()));
 }
 

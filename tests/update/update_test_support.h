@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 
 #include "update/lum_update_check.h"
@@ -40,6 +41,10 @@ class TTestServer {
   void ServeRaw(const QString& path, const QByteArray& raw, bool stall = false) { routes_[path] = {raw, stall}; }
   // Takes the request and never answers.
   void Hang(const QString& path) { ServeRaw(path, "", true); }
+  // Sends the head at once, then the body one byte every interval milliseconds, and closes.
+  void Drip(const QString& path, const QByteArray& head, const QByteArray& body, int interval) {
+    routes_[path] = {head, false, body, interval};
+  }
 
   QStringList Paths;          // the paths asked for, in order
   QList<QByteArray> Heads;    // their request heads
@@ -48,6 +53,8 @@ class TTestServer {
   struct TRoute {
     QByteArray raw;
     bool stall = false;
+    QByteArray drip;
+    int interval = 0;
   };
 
   void Answer(QTcpSocket* socket) {
@@ -62,6 +69,14 @@ class TTestServer {
     if (route == routes_.end()) {
       socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
       socket->disconnectFromHost();
+    } else if (route->interval > 0) {
+      socket->write(route->raw);
+      auto* timer = new QTimer(socket);
+      QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body = route->drip, sent = 0]() mutable {
+        if (sent < body.size()) socket->write(body.mid(sent++, 1));
+        else timer->stop(), socket->disconnectFromHost();
+      });
+      timer->start(route->interval);
     } else {
       socket->write(route->raw);
       if (!route->stall) socket->disconnectFromHost();
