@@ -9,7 +9,7 @@ tools/setup-debian.sh --tests
 # A compiler cache makes repeated runs on one machine cheap.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=ON "${launcher[@]}"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_TESTS=ON -DLUMORA_BENCH=ON "${launcher[@]}"
 cmake --build build-test -j2
 # Widget tests use the offscreen platform; end-to-end tests use the X display started here.
 (cd build-test && QT_QPA_PLATFORM=offscreen ../tools/with-display.sh ctest --output-on-failure -j2)

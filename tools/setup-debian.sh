@@ -3,11 +3,17 @@
 set -euo pipefail
 
 # Usage: tools/setup-debian.sh [--tests]   (--tests adds what the test command needs)
-PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
-          fonts-nanum fonts-unfonts-core fonts-dejavu-core unifont xvfb xauth poppler-utils clang libssl-dev time xdg-utils shared-mime-info)
+# Building and running: the compiler and Qt, the fonts the window draws with, the desktop's
+# file-type tools, and dpkg-shlibdeps (with file) for the .deb that cpack builds.
+PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libssl-dev
+          fonts-nanum fonts-unfonts-core fonts-dejavu-core xdg-utils shared-mime-info dpkg-dev file)
 if [ "${1:-}" = "--tests" ]; then
+  # Test and benchmark libraries, the fuzz compiler, PDF read-back, peak-memory figures.
+  PACKAGES+=(libgtest-dev libbenchmark-dev clang poppler-utils time ccache)
   # A real X display with a window manager, real input events and window inspection.
-  PACKAGES+=(openbox xdotool x11-utils ccache)
+  PACKAGES+=(xvfb xauth openbox xdotool x11-utils)
+  # Validators of the installed desktop entry and metainfo.
+  PACKAGES+=(desktop-file-utils appstream)
 fi
 
 missing=()
