@@ -115,6 +115,7 @@ int Load(TLumDocument& document, const TCommand& command) {
   const int result = document.LoadFromFile(command.Files[0], code, -1);
   if (result == 0) std::fputs("Cannot open this file.\n", stderr);
   if (result < 0) std::fputs("This file type is Binary format.\n", stderr);
+  if (result == 1 && KanjiTableMissingFor(document.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
   return result == 1 ? kExitOk : result == 0 ? kExitCannotOpen : kExitBinary;
 }
 

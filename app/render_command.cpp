@@ -115,6 +115,7 @@ int RunRenderCommand(int argc, char** argv) {
     std::fputs("This file type is Binary format.\n", stderr);
     return kExitBinary;
   }
+  if (KanjiTableMissingFor(view.Doc.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
   view.ShowText(command.Line);
 
   QImage image(view.viewport()->size(), QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/han_code.h"
 #include "engine/program_home.h"
 
 namespace lumora {
@@ -146,5 +147,7 @@ const TKanjiTable* SharedKanjiTable() {
   if (!table) table = TKanjiTable::Load(ExeDirPath("Kanji.tbl"));
   return table.get();
 }
+
+bool KanjiTableMissingFor(int hanCode) { return hanCode == hcShiftJis && !SharedKanjiTable(); }
 
 }  // namespace lumora

@@ -37,8 +37,16 @@ class TKanjiTable {
   std::vector<Group> groups_;  // in search order D, A, B, C
 };
 
-// The table of the program home, read at the first use and kept for the run; a missing or
-// broken file is tried again at the next use. Null while there is none.
+// The table of the program's data folders, read at the first use and kept for the run; a
+// missing or broken file is tried again at the next use. Null while there is none.
 const TKanjiTable* SharedKanjiTable();
+
+// A document of code `hanCode` is Shift-JIS and there is no table to show it with: its text
+// would show as KS garbage, which the program says rather than show silently.
+bool KanjiTableMissingFor(int hanCode);
+inline constexpr char kKanjiTableMissing[] =
+    "Shift-JIS text, but no kanji table (Kanji.tbl): its Japanese cannot be shown.";
+inline constexpr char kKanjiTableMissingKorean[] =
+    "Shift-JIS 문서인데 한자 변환표(Kanji.tbl)가 없어 일본어를 보일 수 없습니다.";
 
 }  // namespace lumora

@@ -1,11 +1,11 @@
 #include "engine/program_home.h"
 
 #include <strings.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -20,7 +20,8 @@ std::string ExecutableFolder() {
 
 std::string ConfigFolder() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/lumora";
+  // The base directory specification ignores a relative value.
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/lumora";
   const char* home = std::getenv("HOME");
   return std::string(home && *home ? home : ".") + "/.config/lumora";
 }
@@ -28,6 +29,7 @@ std::string ConfigFolder() {
 // The spelling on disk of `name` in `folder`, as a full path, or "". The name may hold
 // sub-folders ("help/LumHelp.txt"); each step is matched without regard to case.
 std::string FoundIn(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return std::string();
   std::string path = folder;
   for (const fs::path& part : fs::path(name)) {
     std::string found = FindNameIgnoringCase(path, part.string());
@@ -37,14 +39,26 @@ std::string FoundIn(const std::string& folder, const std::string& name) {
   return path;
 }
 
+// The folders read-only data is looked up in, in order.
+std::vector<std::string> DataFolders() {
+  std::vector<std::string> folders = {ProgramHome()};
+  const std::string exeFolder = ExecutableFolder();
+  if (!exeFolder.empty()) {
+    folders.push_back(exeFolder);
+    folders.push_back((fs::path(exeFolder).parent_path() / "share/lumora").string());  // ../share/lumora
+  }
+  folders.push_back(LUMORA_DATA_DIR);
+  return folders;
+}
+
 }  // namespace
 
 std::string ProgramHome() {
   const char* home = std::getenv("LUMORA_HOME");
   if (home && *home) return home;
-  std::string exeFolder = ExecutableFolder();
-  if (!exeFolder.empty() && access(exeFolder.c_str(), W_OK) == 0) return exeFolder;
-  std::string config = ConfigFolder();
+  const std::string exeFolder = ExecutableFolder();
+  if (!exeFolder.empty() && !FindNameIgnoringCase(exeFolder, kPortableMarker).empty()) return exeFolder;
+  const std::string config = ConfigFolder();
   std::error_code error;
   fs::create_directories(config, error);
   return config;
@@ -60,11 +74,18 @@ std::string FindNameIgnoringCase(const std::string& folder, const std::string& n
   return std::string();
 }
 
-std::string ExeDirPath(const std::string& name) {
+std::string HomeFilePath(const std::string& name) {
   const std::string home = ProgramHome();
-  std::string path = FoundIn(home, name);
-  if (path.empty()) path = FoundIn(LUMORA_DATA_DIR, name);
+  const std::string path = FoundIn(home, name);
   return path.empty() ? home + "/" + name : path;
+}
+
+std::string ExeDirPath(const std::string& name) {
+  for (const std::string& folder : DataFolders()) {
+    const std::string path = FoundIn(folder, name);
+    if (!path.empty()) return path;
+  }
+  return ProgramHome() + "/" + name;
 }
 
 }  // namespace lumora

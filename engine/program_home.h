@@ -1,16 +1,28 @@
-// Where the program's files live: $LUMORA_HOME, else the executable's folder when it is
-// writable, else $XDG_CONFIG_HOME/lumora. Read-only data is also looked up in the installed
-// data folder. Names are matched without regard to letter case.
+// Where the program's files live.
+//   Files the program writes (settings, bookmarks, histories, print settings, downloads) go to
+//   the program home: $LUMORA_HOME when set, else the executable's folder when a portable
+//   marker lies beside it (a build tree, a copy on a stick), else $XDG_CONFIG_HOME/lumora.
+//   Read-only data (the kanji table, fonts, help) is looked up in the program home, beside the
+//   executable, in ../share/lumora relative to it, then in the configured data folder, so an
+//   installed copy finds its data wherever it was installed to.
+// Names are matched without regard to letter case.
 #pragma once
 #include <string>
 
 namespace lumora {
 
-// Folder the program writes its files to (no trailing slash).
+// The file beside the executable that marks a portable copy.
+inline constexpr char kPortableMarker[] = "Lumora.portable";
+
+// Folder the program writes its files to (no trailing slash), created when missing.
 std::string ProgramHome();
 
-// Path of a named file of the program: the spelling found on disk in the program home,
-// else in the installed data folder, else the name in the program home (for a new file).
+// Path of a file the program writes and reads back: its spelling on disk in the program
+// home, else the name in the program home (for a new file).
+std::string HomeFilePath(const std::string& name);
+
+// Path of a read-only data file or folder: the spelling found in the first data folder that
+// holds it, else the name in the program home (where a user may put it).
 std::string ExeDirPath(const std::string& name);
 
 // The entry of `folder` whose name equals `name` without regard to case, or "" when none.

@@ -68,7 +68,7 @@ TPrintForm::TPrintForm(const TLumView& view, const QFont& font, QWidget* parent)
   BuildControls();
   MakePrintView(view);
   ShowPrintInfo();
-  ApplySettings(ReadPrintSettings(ExeDirPath("print.set"), Settings()));
+  ApplySettings(ReadPrintSettings(HomeFilePath("print.set"), Settings()));
   ConnectEvents();
   languages_.Switch(EngMenu);
   HeadEdit->setText(QFileInfo(QFile::decodeName(QByteArray::fromStdString(documentName_))).fileName());
@@ -420,7 +420,7 @@ void TPrintForm::PrnButtonClick() {
 }
 
 void TPrintForm::done(int result) {
-  WritePrintSettings(ExeDirPath("print.set"), Settings());
+  WritePrintSettings(HomeFilePath("print.set"), Settings());
   TTarnDialog::done(result);
 }
 

@@ -26,7 +26,7 @@ bool HasText(const TLumDocument& document, int line) {
 }  // namespace
 
 std::string BookmarkFilePath(const std::string& file) {
-  return file.find('/') == std::string::npos ? ExeDirPath(file) : file;
+  return file.find('/') == std::string::npos ? HomeFilePath(file) : file;
 }
 
 std::string BookmarkIdentity(const std::string& path, int offset) {

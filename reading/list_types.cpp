@@ -220,7 +220,7 @@ void WriteListTypes(TIniFile& ini, const TListTables& source) {
   }
 }
 
-std::string ListTypeFileName() { return ExeDirPath("ListType.Ini"); }
+std::string ListTypeFileName() { return HomeFilePath("ListType.Ini"); }
 
 bool LoadListTypes() {
   if (listTypesLoaded) return true;

@@ -21,6 +21,7 @@ int PrintTitleList(const std::string& fileName, std::FILE* out) {
     std::fputs("This file type is Binary format.\n", stderr);
     return 2;
   }
+  if (KanjiTableMissingFor(document.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
   // Blank removal as the title list window has it.
   const bool deleteBlanks = TIniFile(ListTypeFileName()).ReadInteger("Option", "DelListSpace", 0) != 0;
   const TTitleList list = BuildTitleList(document, deleteBlanks);

@@ -207,7 +207,9 @@ void TMainForm::ShowFlashMessage(const QString& text, int milliseconds) {
   panel->setFont(font);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setAlignment(Qt::AlignCenter);
-  panel->setGeometry(QRect(mapFromGlobal(CenterRect(280, 40)), QSize(280, 40)));
+  // The panel grows for a text longer than its usual width.
+  const int width = std::max(280, QFontMetrics(font).horizontalAdvance(text) + 24);
+  panel->setGeometry(QRect(mapFromGlobal(CenterRect(width, 40)), QSize(width, 40)));
   panel->show();
   QEventLoop wait;
   QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);

@@ -14,10 +14,12 @@
 
 #include "chrome/my_tray_icon.h"
 #include "chrome/path_text.h"
+#include "engine/kanji_table.h"
 #include "engine/program_home.h"
 #include "engine/view/ks_qstring.h"
 #include "engine/view/lum_view.h"
 #include "shell/apply_view_settings.h"
+#include "shell/interface_language.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
 #include "shell/message_box.h"
@@ -134,6 +136,7 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
   view->setFocus();
   AddRecentFile(Path(view->Doc.FileName), view);
   UpdateStatusBar();
+  if (KanjiTableMissingFor(view->Doc.HanCode)) ShowFlashMessage(LangText(kKanjiTableMissingKorean, kKanjiTableMissing), 4000);
   FollowTitleList(true);
   ReportOpenedFile(path);
   return true;

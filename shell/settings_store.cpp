@@ -270,7 +270,7 @@ void WriteFavoriteFolders(TIniFile& ini, const std::vector<std::string>& folders
 
 }  // namespace
 
-std::string SettingsFileName() { return ExeDirPath("Lumora.ini"); }
+std::string SettingsFileName() { return HomeFilePath("Lumora.ini"); }
 
 void ReadEntryOptions(const TIniFile& ini, TViewerOptions& options) {
   const TViewerOptions d;

@@ -35,7 +35,7 @@ constexpr TTextPair kDown = {"아래(&D)", "&Down"};
 constexpr TTextPair kFind = {"찾기(&F)", "&Find"};
 constexpr TTextPair kClose = {"닫기", "Close"};
 
-std::string HistoryPath() { return ExeDirPath(kFindHistoryFile); }
+std::string HistoryPath() { return HomeFilePath(kFindHistoryFile); }
 
 // Moves the view to the match as the search shows it: the word selected, its line at the top
 // (unless the last page is on show) and its end within the visible columns.

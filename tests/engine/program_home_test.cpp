@@ -4,23 +4,64 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "test_support.h"
 
 namespace lumora {
 namespace {
 
-TEST(ExeDirPath, FindsFilesWithoutRegardToCase) {
+namespace fs = std::filesystem;
+
+// Sets (or, with nullptr, unsets) an environment variable for the life of the object.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(ProgramHome, LumoraHomeTakesEveryFileAndNamesMatchWithoutCase) {
   test::TempFolder home;
-  setenv("LUMORA_HOME", home.Path().c_str(), 1);
-  std::filesystem::create_directory(home.File("Help"));
+  ScopedVariable variable("LUMORA_HOME", home.Path().c_str());
+  fs::create_directory(home.File("Help"));
   home.Write("Help/LumHelp.TXT", "x");
   home.Write("Kanji.tbl", "x");
+  home.Write("LUMORA.INI", "x");
   EXPECT_EQ(home.Path(), ProgramHome());
   EXPECT_EQ(home.File("Kanji.tbl"), ExeDirPath("kanji.tbl"));
   EXPECT_EQ(home.File("Help/LumHelp.TXT"), ExeDirPath("help/LumHelp.txt"));
-  EXPECT_EQ(home.File("Lumora.ini"), ExeDirPath("Lumora.ini"));  // a new file goes to the home
-  unsetenv("LUMORA_HOME");
+  EXPECT_EQ(home.File("LUMORA.INI"), HomeFilePath("Lumora.ini"));
+  EXPECT_EQ(home.File("print.set"), HomeFilePath("print.set"));  // a new file goes to the home
+  EXPECT_EQ(home.File("Font24"), ExeDirPath("Font24"));          // so does data found nowhere
+}
+
+// Without LUMORA_HOME and without the portable marker beside the executable (this test
+// program's folder has none), written files go to the user's configuration folder.
+TEST(ProgramHome, WithoutMarkerTheConfigurationFolderIsTheHome) {
+  test::TempFolder user;
+  ScopedVariable noHome("LUMORA_HOME", nullptr);
+  ScopedVariable home("HOME", user.Path().c_str());
+  const std::string exeFolder = fs::read_symlink("/proc/self/exe").parent_path().string();
+  ASSERT_EQ("", FindNameIgnoringCase(exeFolder, kPortableMarker));
+  {
+    ScopedVariable config("XDG_CONFIG_HOME", user.File("cfg").c_str());
+    EXPECT_EQ(user.File("cfg/lumora"), ProgramHome());
+    EXPECT_TRUE(fs::is_directory(user.File("cfg/lumora")));
+    EXPECT_EQ(user.File("cfg/lumora/Lumora.ini"), HomeFilePath("Lumora.ini"));
+  }
+  {
+    ScopedVariable config("XDG_CONFIG_HOME", "relative/cfg");  // ignored, as the base directory rules say
+    EXPECT_EQ(user.File(".config/lumora"), ProgramHome());
+  }
+  ScopedVariable config("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(user.File(".config/lumora"), ProgramHome());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class BookMarkForm : public test::ReadingUiTest {
     for (int i = 0; i < 60; ++i) text += i == 30 ? "\r\n" : "line " + std::to_string(i) + "\r\n";
     LoadText(text);
   }
-  std::string DefaultFile() const { return test::ReadBytes(ExeDirPath("BookMark.bmk")); }
+  std::string DefaultFile() const { return test::ReadBytes(HomeFilePath("BookMark.bmk")); }
   // A window whose Go opens documents into the test's view.
   void Prepare(TBookMarkForm& form) {
     form.CurrentView = [this] { return &view; };

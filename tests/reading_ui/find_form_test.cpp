@@ -97,7 +97,7 @@ TEST_F(FindForm, HistoryKeepsTwentyWordsAndSurvivesInItsFile) {
   EXPECT_EQ(form.EditWord->itemText(19), "word2");  // word1, the oldest, is gone
   QTest::mouseClick(form.NoButton, Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
-  const std::string file = test::ReadBytes(ExeDirPath("FindWord.his"));
+  const std::string file = test::ReadBytes(HomeFilePath("FindWord.his"));
   EXPECT_EQ(file.substr(0, 16), "WORD20\r\nword21\r\n");
 
   TFindForm again;

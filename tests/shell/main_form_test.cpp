@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/han_code.h"
+#include "engine/kanji_table.h"
 #include "engine/lum_document.h"
 #include "engine/view/lum_view.h"
 #include "shell/instance_channel.h"
@@ -227,6 +229,27 @@ TEST_F(MainForm, FlashMessageShowsItsTextForItsTime) {
   form.ShowFlashMessage(text, 200);
   EXPECT_EQ(1, shown);
   EXPECT_EQ(0, shownLabels());
+}
+
+TEST_F(MainForm, ShiftJisWithoutTheKanjiTableFlashesAWarning) {
+  TMainForm form(link);
+  form.show();
+  const std::string sjis = files.Write("sjis.txt", "\x82\xA2\x82\xEB\x82\xCD\x93\xFA\r\n");  // いろは日
+  const QString warning = LangText(kKanjiTableMissingKorean, kKanjiTableMissing);
+  auto flashed = [&] {
+    QString shown;
+    QTimer::singleShot(50, &form, [&] {
+      for (QLabel* label : form.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == warning) shown = label->text();
+    });
+    EXPECT_TRUE(form.OpenFile(Q(sjis), -1, -1));
+    QTest::qWait(100);
+    return !shown.isEmpty();
+  };
+  EXPECT_TRUE(flashed());
+  EXPECT_EQ(hcShiftJis, form.CurrentView->Doc.HanCode);
+  std::filesystem::copy_file(std::string(LUMORA_SOURCE_DATA) + "/Kanji.tbl", home.File("Kanji.tbl"));
+  EXPECT_FALSE(flashed());
 }
 
 TEST_F(MainForm, ClosingReleasesTheLinkAndStopsListening) {
