@@ -146,7 +146,21 @@ TShellMessage CheckProgram(const std::string& programPath) {
                  "break); nothing was registered.");
 }
 
+// Programs that open a file with the desktop's own choice of application: as the handler of
+// an entry for every file they may choose that entry again, and start themselves endlessly.
+bool IsDesktopOpener(const std::string& path) {
+  static const std::set<std::string> kOpeners = {"xdg-open", "gio", "gvfs-open", "gnome-open", "kde-open",
+                                                 "kde-open5", "kioclient", "kioclient5", "exo-open",
+                                                 "mimeopen", "mimeo", "see", "run-mailcap"};
+  return kOpeners.count(fs::path(path).filename().string()) > 0;
+}
+
 TShellMessage CheckEditor(const std::string& editorPath) {
+  if (editorPath.empty() || IsDesktopOpener(editorPath))
+    return Refused("편집기 경로를 먼저 입력하세요. 비어 있거나 바탕화면의 열기 프로그램(xdg-open 등)이면 파일을 "
+                   "다시 자기에게 넘기므로 등록하지 않았습니다.",
+                   "Enter the editor's path first: with none, or with the desktop's opener (xdg-open and "
+                   "the like), the entry would hand the file back to itself; nothing was registered.");
   if (FitsCommand(editorPath)) return {};
   return Refused("편집기 경로에 따옴표나 줄바꿈은 쓸 수 없습니다. 등록하지 않았습니다.",
                  "The editor path cannot hold quotes or line breaks; nothing was registered.");
@@ -158,9 +172,16 @@ TShellMessage CheckOther(bool checked, const std::string& other) {
                  "The Other extension cannot hold quotes, line breaks or / \\ * ? [ ]; nothing was changed.");
 }
 
-// The Exec value that starts `program` with the clicked file: the program quoted as one
-// argument, then the file.
+// The Exec value that starts `program` with the clicked file. A path without reserved
+// characters stands bare, as xdg-utils reads only a bare first word; any other is quoted as
+// one argument.
 std::string ExecLine(const std::string& program) {
+  static const std::string kReserved = " \t\n\"'\\><~|&;$*?#()`";
+  if (program.find_first_of(kReserved) == std::string::npos) {
+    std::string bare;
+    for (char c : program) bare += c == '%' ? std::string("%%") : std::string(1, c);
+    return bare + " %f";
+  }
   std::string quoted = "\"";
   for (char c : program) {
     if (c == '$' || c == '\\') quoted += '\\';
@@ -185,9 +206,8 @@ std::string LowerAscii(std::string text) {
 
 // ---------------------------------------------------------------- MIME types
 
-// The type the MIME database gives a file "x.<extension>" by its name alone (the heaviest
-// simple glob), or "" when it knows none.
-std::string KnownType(const std::string& extension) {
+// The data folders whose "mime" sub-folder makes the MIME database, the user's first.
+std::vector<std::string> MimeFolders() {
   std::vector<std::string> folders = {DataHome()};
   const char* dirs = std::getenv("XDG_DATA_DIRS");
   std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
@@ -197,10 +217,16 @@ std::string KnownType(const std::string& extension) {
     if (end > start) folders.push_back(list.substr(start, end - start));
     start = end + 1;
   }
+  return folders;
+}
+
+// The type the MIME database gives a file "x.<extension>" by its name alone (the heaviest
+// simple glob), or "" when it knows none.
+std::string KnownType(const std::string& extension) {
   const std::string pattern = "*." + extension;
   std::string best;
   long bestWeight = -1;
-  for (const std::string& folder : folders) {
+  for (const std::string& folder : MimeFolders()) {
     std::ifstream globs(folder + "/mime/globs2");
     for (std::string line; std::getline(globs, line);) {
       if (line.empty() || line[0] == '#') continue;
@@ -238,9 +264,34 @@ std::string OwnType(const std::string& extension) {
   return name;
 }
 
+// True for a text type: text/..., or a type that is (through its parents) a kind of
+// text/plain in the MIME database's sub-class lists.
+bool IsTextType(const std::string& type) {
+  std::set<std::string> seen;
+  std::vector<std::string> pending = {type};
+  while (!pending.empty()) {
+    const std::string current = pending.back();
+    pending.pop_back();
+    if (current.rfind("text/", 0) == 0) return true;
+    if (!seen.insert(current).second) continue;
+    for (const std::string& folder : MimeFolders()) {
+      std::ifstream subclasses(folder + "/mime/subclasses");
+      for (std::string line; std::getline(subclasses, line);) {
+        const size_t blank = line.find(' ');
+        if (blank != std::string::npos && line.compare(0, blank, current) == 0 && blank == current.size())
+          pending.push_back(line.substr(blank + 1));
+      }
+    }
+  }
+  return false;
+}
+
+// The type an extension is associated through: the database's own type for exactly its glob
+// when that is a text type, else ours. A binary format's type (a capture, a statistics file)
+// is never claimed: it holds other globs and files that are no text.
 std::string TypeOf(const std::string& extension) {
   const std::string known = KnownType(extension);
-  return known.empty() ? OwnType(extension) : known;
+  return !known.empty() && IsTextType(known) ? known : OwnType(extension);
 }
 
 std::string XmlEscaped(const std::string& text) {
@@ -382,8 +433,7 @@ TShellMessage RegisterShellMenu(bool view, bool memo, const std::string& program
   }
   if (memo) {
     TDesktopKeyFile entry = LoadKeyFile(EntryPath(kEditId));
-    // Without an editor the file goes to the desktop's own application for it.
-    SetDesktopEntry(entry, kEditName, editorPath.empty() ? "xdg-open %f" : ExecLine(editorPath));
+    SetDesktopEntry(entry, kEditName, ExecLine(editorPath));
     entry.Set(kEntryGroup, "MimeType", kAnyFile);
     files.push_back({EntryPath(kEditId), entry.Text()});
   }
@@ -413,11 +463,8 @@ TShellMessage RegisterExtensions(const TExtensionBoxes& boxes, const std::string
   std::vector<std::string> classTypes = SplitDesktopList(entry.Get(kEntryGroup, "MimeType"));
   const std::vector<std::string> extensions = BoxExtensions(boxes, otherExtension);
   for (const std::string& extension : extensions) {
-    std::string type = KnownType(extension);
-    if (type.empty()) {
-      type = OwnType(extension);
-      packageChanged = packaged.insert(extension).second || packageChanged;
-    }
+    const std::string type = TypeOf(extension);
+    if (type == OwnType(extension)) packageChanged = packaged.insert(extension).second || packageChanged;
     std::vector<std::string> apps = SplitDesktopList(mimeApps.Get(kDefaultsGroup, type));
     apps.erase(std::remove(apps.begin(), apps.end(), kClassId), apps.end());
     apps.insert(apps.begin(), kClassId);

@@ -5,7 +5,9 @@
 //   applications/Lumora.View.desktop   "루모라로 보기": open any file in the viewer
 //   applications/Lumora.Edit.desktop   "퀼로로 편집": open any file in the editor
 //   mimeapps.list (config folder)      [Default Applications] type=Lumora.File.desktop;...
-//   mime/packages/lumora.xml           types for extensions the MIME database does not know
+//   mime/packages/lumora.xml           text/x-lumora-<ext> for extensions that the MIME database
+//                                      knows by no text type of their own (a binary format's
+//                                      type, with its other globs, is never claimed)
 // Only these entries are ours: every other line, file and desktop id is left as it stands.
 #pragma once
 #include <array>
@@ -36,7 +38,8 @@ struct TShellMessage {
 TShellState ReadShellState();
 
 // The context-menu entries of the checked boxes. `programPath` is the running executable;
-// `editorPath` the editor field's text (empty: the desktop's application for the file).
+// `editorPath` the editor field's text: an empty one, or the desktop's opener (xdg-open),
+// is refused, since the entry for every file would hand the file back to itself.
 TShellMessage RegisterShellMenu(bool view, bool memo, const std::string& programPath, const std::string& editorPath);
 TShellMessage RemoveShellMenu(bool view, bool memo);
 

@@ -38,7 +38,12 @@ class ShellRegistrationTest : public ::testing::Test {
     system.Write("mime/globs2",
                  "# comment\n50:text/plain:*.txt\n50:application/msword:*.doc\n50:text/x-csrc:*.c\n"
                  "50:text/x-c++src:*.C:cs\n50:text/x-c++src:*.cpp\n50:text/x-pascal:*.pas\n"
-                 "50:text/x-basic:*.bas\n50:text/x-nfo:*.nfo\n60:text/plain:*.diz\n40:text/x-old:*.diz\n");
+                 "50:text/x-basic:*.bas\n50:text/x-nfo:*.nfo\n60:text/plain:*.diz\n40:text/x-old:*.diz\n"
+                 "50:application/vnd.tcpdump.pcap:*.cap\n50:application/vnd.tcpdump.pcap:*.pcap\n"
+                 "50:application/x-spss-sav:*.sav\n50:application/x-spss-sav:*.zsav\n"
+                 "50:application/x-shellscript:*.sh\n");
+    system.Write("mime/subclasses", "application/x-shellscript application/x-executable-script\n"
+                                    "application/x-executable-script text/plain\n");
   }
   void TearDown() override {
     unsetenv("XDG_DATA_HOME");
@@ -74,10 +79,44 @@ TEST_F(ShellRegistrationTest, MenuEntriesAreWrittenReadBackAndRemovedOneByOne) {
   EXPECT_TRUE(RemoveShellMenu(true, false).Ok());  // nothing there: nothing to report
 }
 
-TEST_F(ShellRegistrationTest, EmptyEditorOpensWithTheDesktopsApplication) {
-  ASSERT_TRUE(RegisterShellMenu(false, true, kProgram, "").Ok());
-  EXPECT_NE(App("Lumora.Edit.desktop").find("\nExec=xdg-open %f\n"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(data.File("applications/Lumora.View.desktop")));
+// An entry for every file whose command is the desktop's opener would be chosen by that opener
+// again: `xdg-open` on an unknown file would start itself without end.
+TEST_F(ShellRegistrationTest, AnEditorThatHandsTheFileBackIsRefused) {
+  for (const char* editor : {"", "xdg-open", "/usr/bin/xdg-open", "/usr/bin/gio", "/usr/bin/kde-open5"}) {
+    const TShellMessage message = RegisterShellMenu(true, true, kProgram, editor);
+    EXPECT_FALSE(message.Ok()) << editor;
+    EXPECT_FALSE(message.English.empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(data.File("applications")));
+  ASSERT_TRUE(RegisterShellMenu(true, false, kProgram, "").Ok());  // the viewer's entry needs no editor
+  EXPECT_FALSE(std::filesystem::exists(data.File("applications/Lumora.Edit.desktop")));
+}
+
+TEST_F(ShellRegistrationTest, AProgramPathWithoutReservedCharactersStandsBare) {
+  ASSERT_TRUE(RegisterShellMenu(true, true, "/usr/bin/lumora", "/opt/50%/ed").Ok());
+  EXPECT_NE(App("Lumora.View.desktop").find("\nExec=/usr/bin/lumora %f\n"), std::string::npos);
+  EXPECT_NE(App("Lumora.Edit.desktop").find("\nExec=/opt/50%%/ed %f\n"), std::string::npos);
+}
+
+// "cap" and "sav" are also binary formats (packet captures, statistics files) whose types hold
+// other globs: those types are never claimed; the extension gets a text type of our own.
+TEST_F(ShellRegistrationTest, ExtensionsOfBinaryTypesGetTypesOfTheirOwn) {
+  ASSERT_TRUE(RegisterExtensions(Boxes({2, kOtherExtensionBox}), "sav", kProgram).Ok());
+  const std::string apps = MimeApps();
+  EXPECT_EQ(apps.find("pcap"), std::string::npos) << apps;
+  EXPECT_EQ(apps.find("spss"), std::string::npos) << apps;
+  EXPECT_NE(apps.find("\ntext/x-lumora-cap=Lumora.File.desktop;\n"), std::string::npos) << apps;
+  EXPECT_NE(apps.find("\ntext/x-lumora-sav=Lumora.File.desktop;\n"), std::string::npos) << apps;
+  const std::string package = ReadBytes(data.File("mime/packages/lumora.xml"));
+  EXPECT_NE(package.find("<glob pattern=\"*.cap\"/>"), std::string::npos) << package;
+  EXPECT_EQ(package.find("zsav"), std::string::npos) << package;
+  EXPECT_EQ(ReadShellState().Extensions, Boxes({2}));
+  ASSERT_TRUE(RemoveExtensions(Boxes({2, kOtherExtensionBox}), "sav").Ok());
+  EXPECT_EQ(MimeApps().find("lumora-"), std::string::npos);
+
+  // A type that is text through its parents is the extension's own.
+  ASSERT_TRUE(RegisterExtensions(Boxes({kOtherExtensionBox}), "sh", kProgram).Ok());
+  EXPECT_NE(MimeApps().find("\napplication/x-shellscript=Lumora.File.desktop;\n"), std::string::npos);
 }
 
 TEST_F(ShellRegistrationTest, ReRegisteringKeepsKeysAddedByHand) {
@@ -140,7 +179,7 @@ TEST_F(ShellRegistrationTest, AssociationsKeepForeignEntriesAndRemoveOnlyOurs) {
 
 TEST_F(ShellRegistrationTest, ReadingBackNeedsTheClassAndEveryExtensionOfABox) {
   config.Write("mimeapps.list", "[Default Applications]\ntext/x-csrc=Lumora.File.desktop;\n"
-                                "text/x-c++src=Lumora.File.desktop;\napplication/msword=Lumora.File.desktop;\n");
+                                "text/x-c++src=Lumora.File.desktop;\ntext/x-lumora-doc=Lumora.File.desktop;\n");
   EXPECT_EQ(ReadShellState().Extensions, Boxes({}));  // no class
   ASSERT_TRUE(RegisterExtensions(Boxes({}), "", kProgram).Ok());
   EXPECT_EQ(ReadShellState().Extensions, Boxes({kDoc}));  // .c and .cpp only: not the source box
@@ -189,18 +228,30 @@ TEST_F(ShellRegistrationTest, UnwritableConfigurationFolderWritesNothing) {
   EXPECT_EQ(ReadBytes(blocked), "x");
 }
 
+// The environment of xdg-utils on a desktop it does not know: the generic, file-based way.
+QProcessEnvironment GenericDesktop(const std::string& configDirs) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
+                           "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "XDG_MENU_PREFIX", "BROWSER"})
+    environment.remove(name);
+  environment.insert("XDG_CONFIG_DIRS", QString::fromStdString(configDirs));
+  return environment;
+}
+
+// A stand-in for the program: an executable that notes each file it is started with.
+std::string FakeProgram(const TempFolder& folder) {
+  const std::string path = folder.Write("fake-lumora", "#!/bin/sh\necho \"$@\" >>\"$0.log\"\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  return path;
+}
+
 TEST_F(ShellRegistrationTest, TheDesktopsOwnToolAgrees) {
   const QString xdgMime = QStandardPaths::findExecutable("xdg-mime");
   if (xdgMime.isEmpty()) GTEST_SKIP() << "xdg-mime (xdg-utils) is not installed";
-  TempFolder configDirs;
-  ASSERT_TRUE(RegisterExtensions(Boxes({kTxt}), "", kProgram).Ok());
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
-                           "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "XDG_MENU_PREFIX"})
-    environment.remove(name);
-  environment.insert("XDG_CONFIG_DIRS", QString::fromStdString(configDirs.Path()));
+  TempFolder configDirs, bin;
+  ASSERT_TRUE(RegisterExtensions(Boxes({kTxt}), "", FakeProgram(bin)).Ok());
   QProcess query;
-  query.setProcessEnvironment(environment);
+  query.setProcessEnvironment(GenericDesktop(configDirs.Path()));
   query.start(xdgMime, {"query", "default", "text/plain"});
   ASSERT_TRUE(query.waitForFinished(30000));
   EXPECT_EQ(query.readAllStandardOutput().trimmed().toStdString(), "Lumora.File.desktop");
@@ -209,6 +260,27 @@ TEST_F(ShellRegistrationTest, TheDesktopsOwnToolAgrees) {
   query.start(xdgMime, {"query", "default", "text/plain"});
   ASSERT_TRUE(query.waitForFinished(30000));
   EXPECT_NE(query.readAllStandardOutput().trimmed().toStdString(), "Lumora.File.desktop");
+}
+
+// The viewer's entry for every file under a desktop opener: an unknown binary file goes to the
+// viewer once, and the opener ends.
+TEST_F(ShellRegistrationTest, OpeningAnUnknownFileEndsInTheViewer) {
+  const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
+  if (xdgOpen.isEmpty()) GTEST_SKIP() << "xdg-open (xdg-utils) is not installed";
+  TempFolder configDirs, bin;
+  const std::string program = FakeProgram(bin);
+  EXPECT_FALSE(RegisterShellMenu(true, true, program, "").Ok());
+  EXPECT_FALSE(RegisterShellMenu(true, true, program, "xdg-open").Ok());
+  ASSERT_TRUE(RegisterShellMenu(true, false, program, "").Ok());
+  const std::string binary = bin.Write("unknown.bin", std::string("\x00\x01\x02\xFF\xFE\x00\x07", 7));
+  QProcessEnvironment environment = GenericDesktop(configDirs.Path());
+  environment.insert("DISPLAY", ":99");  // xdg-open asks the desktop's types only with a display
+  QProcess open;
+  open.setProcessEnvironment(environment);
+  open.start("timeout", {"20", xdgOpen, QString::fromStdString(binary)});
+  ASSERT_TRUE(open.waitForFinished(30000));
+  EXPECT_NE(124, open.exitCode()) << "xdg-open did not end";
+  EXPECT_EQ(binary + "\n", ReadBytes(program + ".log"));
 }
 
 TEST(FilterGridTest, SplitAndJoin) {
