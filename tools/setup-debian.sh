@@ -12,8 +12,9 @@ if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(libgtest-dev libbenchmark-dev clang poppler-utils time ccache)
   # A real X display with a window manager, real input events and window inspection.
   PACKAGES+=(xvfb xauth openbox xdotool x11-utils)
-  # Validators of the installed desktop entry and metainfo.
-  PACKAGES+=(desktop-file-utils appstream)
+  # Validators of the installed desktop entry and metainfo; the file-access trace of an
+  # installed copy.
+  PACKAGES+=(desktop-file-utils appstream strace)
 fi
 
 missing=()
