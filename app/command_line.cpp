@@ -64,7 +64,8 @@ const char kUsage[] =
     "  --help          show this text\n"
     "\n"
     "Exit status: 0 done, 1 the file cannot be opened or written, 2 a binary file,\n"
-    "64 a wrong command line. Settings and data files live in $LUMORA_HOME when set.\n";
+    "64 a wrong command line. Settings go to $LUMORA_HOME when set, else to\n"
+    "~/.config/lumora (beside the program in a portable copy); see lumora(1).\n";
 
 struct TCommand {
   std::string Name;
