@@ -278,7 +278,7 @@ bool IsTextType(const std::string& type) {
       std::ifstream subclasses(folder + "/mime/subclasses");
       for (std::string line; std::getline(subclasses, line);) {
         const size_t blank = line.find(' ');
-        if (blank != std::string::npos && line.compare(0, blank, current) == 0 && blank == current.size())
+        if (blank != std::string::npos && line.substr(0, blank) == current)
           pending.push_back(line.substr(blank + 1));
       }
     }
