@@ -6,8 +6,9 @@ set -euo pipefail
 PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
           fonts-nanum fonts-unfonts-core fonts-dejavu-core unifont xvfb xauth poppler-utils clang libssl-dev time xdg-utils shared-mime-info)
 if [ "${1:-}" = "--tests" ]; then
-  # A real X display with a window manager, real input events and window inspection.
-  PACKAGES+=(openbox xdotool x11-utils ccache)
+  # A real X display with a window manager, real input events and window inspection; an OCR
+  # engine with a Korean model that reads the drawn glyphs.
+  PACKAGES+=(openbox xdotool x11-utils ccache tesseract-ocr tesseract-ocr-kor)
 fi
 
 missing=()

@@ -67,10 +67,14 @@ TGlyphMask TWindowFontGlyphs::Rasterise(char32_t ch) const {
   TGlyphMask mask;
   mask.Width = std::max({1, metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1});
   mask.Height = std::max(1, metrics.height());
-  const QImage smooth = DrawGlyph(font_, text, mask.Width, mask.Height, metrics.ascent());
+  // Both forms are drawn from the outline fitted to the whole pixel grid, so that their
+  // strokes lie on the same pixels.
+  QFont smoothFont(font_);
+  smoothFont.setHintingPreference(QFont::PreferFullHinting);
+  const QImage smooth = DrawGlyph(smoothFont, text, mask.Width, mask.Height, metrics.ascent());
   // The one-bit form is the font's own aliased rendering, not a cut of the smooth one: a cut
   // at any level loses the thin strokes that fall between two pixels.
-  QFont aliasedFont(font_);
+  QFont aliasedFont(smoothFont);
   aliasedFont.setStyleStrategy(QFont::StyleStrategy(font_.styleStrategy() | QFont::NoAntialias));
   const QImage aliased = DrawGlyph(aliasedFont, text, mask.Width, mask.Height, metrics.ascent());
   mask.Alpha.resize(size_t(mask.Width) * size_t(mask.Height));
