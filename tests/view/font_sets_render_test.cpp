@@ -183,6 +183,51 @@ TEST_P(FontSetRender, EverySyllableHasItsOwnGlyph) {
   EXPECT_TRUE(alike.empty()) << alike.size() << " syllables drawn alike: " << first(alike);
 }
 
+// ---- Line characters ----
+
+// The longest unbroken run of ink along one pixel row (horizontal) or column of the page.
+int LongestInkRun(const QImage& page, QRgb paper, bool horizontal) {
+  const int lines = horizontal ? page.height() : page.width(), length = horizontal ? page.width() : page.height();
+  int longest = 0;
+  for (int i = 0; i < lines; ++i) {
+    int run = 0;
+    for (int j = 0; j < length; ++j) {
+      run = (horizontal ? page.pixel(j, i) : page.pixel(i, j)) == paper ? 0 : run + 1;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
+  const QSize cell = CellSize(GetParam().Font);  // two columns
+  const QRgb paper = TLumView().Color().rgb();
+  // A table of the KS line characters (two columns each) and one of the DOS code page's in
+  // an ASCII document (one column each); five lines each.
+  struct TTable {
+    std::string Bytes;
+    int Code, Columns;
+  } tables[] = {
+      {"\xA6\xA3\xA6\xA1\xA6\xA8\xA6\xA1\xA6\xA4\r\n\xA6\xA2\xB0\xA1\xA6\xA2\xB3\xAA\xA6\xA2\r\n"
+       "\xA6\xA7\xA6\xA1\xA6\xAB\xA6\xA1\xA6\xA9\r\n\xA6\xA2\xB4\xD9\xA6\xA2\xB6\xF3\xA6\xA2\r\n"
+       "\xA6\xA6\xA6\xA1\xA6\xAA\xA6\xA1\xA6\xA5\r\n",
+       hcKS, 10},
+      {"\xDA\xC4\xC4\xC2\xC4\xC4\xBF\r\n\xB3" "AB\xB3" "CD\xB3\r\n\xC3\xC4\xC4\xC5\xC4\xC4\xB4\r\n"
+       "\xB3" "EF\xB3" "GH\xB3\r\n\xC0\xC4\xC4\xC1\xC4\xC4\xD9\r\n",
+       hcAscii, 7},
+  };
+  for (const TTable& table : tables) {
+    const int columnWidth = cell.width() / 2;
+    const QImage page = Render(home.Write("table.txt", table.Bytes), QSize((table.Columns + 2) * columnWidth, 6 * cell.height()), 0,
+                               table.Code);
+    ASSERT_FALSE(page.isNull());
+    // The outer lines run from the middle of the first cell to the middle of the last.
+    const int cellColumns = table.Code == hcKS ? 2 : 1;
+    EXPECT_GE(LongestInkRun(page, paper, true), (table.Columns - cellColumns) * columnWidth) << "code " << table.Code;
+    EXPECT_GE(LongestInkRun(page, paper, false), 4 * cell.height()) << "code " << table.Code;
+  }
+}
+
 // ---- Real prose ----
 
 // Lines of Korean prose (tests/data/prose) that fit the page unwrapped, in UTF-8.
