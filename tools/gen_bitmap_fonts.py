@@ -244,6 +244,18 @@ class WithBoxDrawing:
         return box_cell(char, width, height, self.thickness) or self.source.cell(char, width)
 
 
+class EnlargedBold:
+    """Glyphs of `source` (cells `height` high) enlarged to `new_height` with enlarge_bold."""
+
+    def __init__(self, source, height, new_height):
+        self.source, self.old_height, self.height = source, height, new_height
+
+    def cell(self, char, width):
+        old_width = width * self.old_height // self.height
+        rows = self.source.cell(char, old_width)
+        return enlarge_bold(rows, old_width, self.old_height, width, self.height) if rows else None
+
+
 def box_arms_table():
     """The arms of U+2500..U+257F for the program's window-font drawing, one byte each: two
     bits a direction (up lowest, then right, down, left); 0xFF for characters left to the font."""
@@ -596,7 +608,9 @@ def main():
     truetype_boxes = WithBoxDrawing(truetype, 2)
     sets24 = [[[enlarge_bold(rows, 16, 16, 24, 24) for rows in glyph_set] for glyph_set in part] for part in sets16]
     write("data/24dot/Han.h24", jamo_file(sets24, 24))
-    write("data/24dot/eng.e24", render(truetype_boxes, half_width_chars(), 12, 24, fallback=enlarged(8, 12)))
+    # Half-width letters of an outline font lose strokes in 12 pixels (m, M, w), so they are
+    # the 16-dot ones enlarged like the Hangul.
+    write("data/24dot/eng.e24", render(WithBoxDrawing(EnlargedBold(unifont, 16, 24), 2), half_width_chars(), 12, 24))
     write("data/24dot/ksg.k24", render(truetype_boxes, symbol_chars(), 24, 24, fallback=wide24))
     write("data/24dot/spc.s24", render(truetype_boxes, special_chars(), 24, 24, fallback=wide24))
     write("data/24dot/Hanja.j24", render(truetype, hanja_chars(), 24, 24, fallback=wide24))
