@@ -9,30 +9,37 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "engine/bitmap_font.h"
+#include "engine/han_code.h"
 #include "engine/kanji_table.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
 #include "engine/view/lum_view.h"
+#include "reading/font_catalogue.h"
 
 namespace lumora {
 namespace {
 
 const char kRenderUsage[] =
     "Usage: lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
-    "                       [--fast] [--wrap N] FILE\n"
+    "                       [--font-set NAME] [--fast] [--wrap N] [--code N] FILE\n"
     "Draws one page of FILE from line N (default 0) in a view of W x H pixels (default\n"
-    "800x600) and writes it to OUT.png.\n";
+    "800x600) and writes it to OUT.png. --font-set draws with the 16-dot set NAME of the\n"
+    "catalogue Font.ini (the files NAME.han, .eng, .ksg, .spc of the Font folder; Default:\n"
+    "the built-in set).\n";
 
 struct TRenderCommand {
   std::string Out, File;
   int Line = 0;
   int Width = 800, Height = 600;
   int FontType = ftBitmap16;
+  std::string FontSet = kDefaultFontEntry;
   bool Fast = false;
   int Wrap = -1;
+  int Code = -1;  // detect
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -54,6 +61,7 @@ bool Parse(int argc, char** argv, TRenderCommand& command) {
     } else if (!hasValue) return false;
     else if (arg == "--line") { if (!ParseNumber(argv[++i], 0, TLumDocument::kMaxLines, command.Line)) return false; }
     else if (arg == "--wrap") { if (!ParseNumber(argv[++i], 0, 1 << 20, command.Wrap)) return false; }
+    else if (arg == "--code") { if (!ParseNumber(argv[++i], hcKS, hcShiftJis, command.Code)) return false; }
     else if (arg == "--size") { if (!ParseSize(argv[++i], command.Width, command.Height)) return false; }
     else if (arg == "--font") {
       const std::string font = argv[++i];
@@ -61,9 +69,11 @@ bool Parse(int argc, char** argv, TRenderCommand& command) {
       else if (font == "bitmap24") command.FontType = ftBitmap24;
       else if (font == "window") command.FontType = ftTrueType;
       else return false;
-    } else return false;
+    } else if (arg == "--font-set") command.FontSet = argv[++i];
+    else return false;
   }
-  return !command.File.empty() && !command.Out.empty();
+  const bool builtinSet = TIniFile::SameName(command.FontSet, kDefaultFontEntry);
+  return !command.File.empty() && !command.Out.empty() && (builtinSet || command.FontType == ftBitmap16);
 }
 
 // A file of the 24-dot set: beside the program when the user placed it there, else in the
@@ -73,13 +83,25 @@ std::string Font24Path(const std::string& name) {
   return std::filesystem::exists(beside) ? beside : ExeDirPath("24dot/" + name);
 }
 
-// The bitmap set the view draws with: the 24-dot files, or the built-in 16-dot set, each
-// with its Hanja file.
-void LoadFonts(int fontType) {
+// The bitmap set the view draws with: the 24-dot files, the built-in 16-dot set or a 16-dot
+// set of the catalogue, each with its Hanja file. False when the set cannot be had.
+bool LoadFonts(int fontType, const std::string& fontSet) {
   BitmapFont24 = fontType == ftBitmap24;
-  if (BitmapFont24) LoadBitmapFonts(Font24Path("Han.h24"), Font24Path("eng.e24"), Font24Path("ksg.k24"), Font24Path("spc.s24"));
-  else LoadBitmapFonts("", "", "", "");
+  if (BitmapFont24) {
+    LoadBitmapFonts(Font24Path("Han.h24"), Font24Path("eng.e24"), Font24Path("ksg.k24"), Font24Path("spc.s24"));
+  } else if (TIniFile::SameName(fontSet, kDefaultFontEntry)) {
+    LoadBitmapFonts("", "", "", "");
+  } else {
+    std::string problem;
+    const std::vector<std::string> paths = FontSetFiles(fontSet, problem);
+    if (paths.empty()) {
+      std::fprintf(stderr, "No font set %s: %s.\n", fontSet.c_str(), problem.c_str());
+      return false;
+    }
+    LoadBitmapFonts(paths[0], paths[1], paths[2], paths[3]);
+  }
   SetHanjaFont(BitmapFont24 ? Font24Path("Hanja.j24") : ExeDirPath("Hanja.fnt"));
+  return true;
 }
 
 }  // namespace
@@ -92,7 +114,7 @@ int RunRenderCommand(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  LoadFonts(command.FontType);
+  if (!LoadFonts(command.FontType, command.FontSet)) return kExitCannotOpen;
   TLumDocument::JisFileExist = SharedKanjiTable() != nullptr;
 
   TLumView view;
@@ -106,7 +128,7 @@ int RunRenderCommand(int argc, char** argv) {
   }
   view.resize(command.Width, command.Height);
   view.show();
-  const int result = view.LoadFromFile(QFile::decodeName(command.File.c_str()));
+  const int result = view.LoadFromFile(QFile::decodeName(command.File.c_str()), command.Code);
   if (result == 0) {
     std::fputs("Cannot open this file.\n", stderr);
     return kExitCannotOpen;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/program_home.h"
+
 namespace lumora {
 namespace {
 
@@ -60,6 +62,25 @@ void WriteFontEntries(TIniFile& catalogue, int kind, const std::vector<std::stri
   catalogue.WriteInteger(section, "FontCount", long(entries.size()));
   for (size_t i = 0; i < entries.size(); ++i)
     catalogue.WriteString(section, "Font" + std::to_string(i + 1), entries[i]);
+}
+
+std::vector<std::string> FontSetFiles(const std::string& name, std::string& problem) {
+  const TIniFile catalogue(ExeDirPath("Font.ini"));
+  const std::string folder = ExeDirPath("Font");
+  std::vector<std::string> files;
+  for (int kind = 1; kind <= kFontKindCount; ++kind) {
+    const std::string entry = name + FontExtension(kind, false);
+    const std::vector<std::string> entries = ReadFontEntries(catalogue, kind);
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [&](const std::string& listedEntry) { return TIniFile::SameName(listedEntry, entry); });
+    const std::string found = FindNameIgnoringCase(folder, entry);
+    if (!listed || found.empty()) {
+      problem = entry + (listed ? " is missing" : " is not in Font.ini");
+      return {};
+    }
+    files.push_back(folder + "/" + found);
+  }
+  return files;
 }
 
 }  // namespace lumora

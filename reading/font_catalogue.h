@@ -27,4 +27,9 @@ std::vector<std::string> ReadFontEntries(const TIniFile& catalogue, int kind);
 // Writes "FontCount" and the numbered entries of a kind; keys beyond the count stay.
 void WriteFontEntries(TIniFile& catalogue, int kind, const std::vector<std::string>& entries);
 
+// The four files of the 16-dot set `name` (name.han, .eng, .ksg, .spc, kinds in order) in the
+// folder "Font" of the program home, each listed in "Font.ini". Empty when one is not listed
+// or missing; `problem` then names it.
+std::vector<std::string> FontSetFiles(const std::string& name, std::string& problem);
+
 }  // namespace lumora

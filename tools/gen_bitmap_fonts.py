@@ -4,15 +4,17 @@
     python3 tools/gen_bitmap_fonts.py
 
 Reads GNU Unifont (/usr/share/unifont/unifont.hex and unifont_jp.hex, Debian package
-`unifont`) for the 16-dot glyphs and rasterises UnDotum (Debian package `fonts-unfonts-core`)
-through the system's FreeType library (libfreetype6, present with any desktop) for the 24-dot
-glyphs. Nothing else is needed beyond Python's standard library. Writes, relative to the
+`unifont`) for the 16-dot glyphs and the Hangul of both sets, and rasterises UnDotum (Debian
+package `fonts-unfonts-core`) through the system's FreeType library (libfreetype6, present with
+any desktop) for the other 24-dot glyphs; box-drawing characters are drawn from their Unicode
+names. Nothing else is needed beyond Python's standard library. Writes, relative to the
 repository root:
 
     engine/generated/bitmap_font_16.inc   built-in jamo (8, 4, 4 with blanks), half-width,
                                           symbol and special sets, the 17 kept kanji
     data/Hanja.fnt                        16-dot Hanja
     data/24dot/Han.h24 eng.e24 ksg.k24 spc.s24 Hanja.j24   the 24-dot set
+    engine/generated/box_drawing_arms.inc the box-drawing lines of the window-font drawing
 
 Every glyph: rows from top to bottom, most significant bit leftmost, a set bit is ink.
 """
@@ -21,12 +23,12 @@ import ctypes
 import ctypes.util
 import os
 import sys
+import unicodedata
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 UNIFONT = "/usr/share/unifont/unifont.hex"
 UNIFONT_JP = "/usr/share/unifont/unifont_jp.hex"
 TRUETYPE = "/usr/share/fonts/truetype/unfonts-core/UnDotum.ttf"
-OUTLINE_SHARE = 0.8  # share of syllables that must hold a pixel of a part of the outline font
 
 # Jamo layout 8, 4, 4: set-selection rows A..F, indexed by jamo index 0..21.
 ROW_A = [1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 3, 3, 1, 2, 4, 4, 4, 2, 1, 3, 0]
@@ -63,6 +65,8 @@ HALF_WIDTH_HIGH_CODEC = "cp437"
 
 class Unifont:
     """GNU Unifont glyphs: code point -> (width, rows as integers)."""
+
+    height = 16
 
     def __init__(self, path):
         self.glyphs = {}
@@ -163,16 +167,115 @@ class TrueType:
         return rows
 
 
+# ---------------------------------------------------------------- box drawing
+
+BOX_WEIGHTS = {"LIGHT": 1, "SINGLE": 1, "HEAVY": 2, "DOUBLE": 3}
+BOX_DIRECTIONS = {"UP": (0,), "RIGHT": (1,), "DOWN": (2,), "LEFT": (3,), "VERTICAL": (0, 2),
+                  "HORIZONTAL": (1, 3)}
+
+
+def box_arms(char):
+    """The arms of a box-drawing character as weights (0 none, 1 light, 2 heavy, 3 double)
+    up, right, down, left, read from its Unicode name; None for dashes and diagonals, which
+    are left to the fonts."""
+    if not 0x2500 <= ord(char) <= 0x257F:
+        return None
+    name = unicodedata.name(char)[len("BOX DRAWINGS "):].replace("ARC ", "")
+    if "DASH" in name or "DIAGONAL" in name:
+        return None
+    arms = [0] * 4
+    groups = []
+    for group in name.split(" AND "):
+        words = group.split()
+        weight = next((BOX_WEIGHTS[w] for w in words if w in BOX_WEIGHTS), None)
+        groups.append((weight, [d for w in words for d in BOX_DIRECTIONS.get(w, ())]))
+    for weight, directions in groups:
+        for direction in directions:
+            arms[direction] = weight or groups[0][0]  # "LIGHT DOWN AND RIGHT": one weight for all
+    return arms
+
+
+def box_offsets(weight, thickness):
+    """Offsets from the cell's centre line that an arm of the weight covers."""
+    if weight == 1:
+        return range(-(thickness // 2), thickness - thickness // 2)
+    if weight == 2:
+        return range(-thickness, thickness)
+    if weight == 3:
+        return list(range(-2 * thickness, -thickness)) + list(range(thickness, 2 * thickness))
+    return range(0)
+
+
+def box_cell(char, width, height, thickness):
+    """A box-drawing glyph whose lines run to the cell's edges, so that neighbouring cells join
+    as the DOS fonts drew them; None for other characters."""
+    arms = box_arms(char)
+    if arms is None:
+        return None
+    cx, cy = width // 2, height // 2
+    used = [o for weight in arms for o in box_offsets(weight, thickness)]
+    low, high = min(used), max(used) + 1  # the centre square every arm reaches into
+    pixels = set()
+    for direction, weight in enumerate(arms):
+        for offset in box_offsets(weight, thickness):
+            if direction == 0:
+                pixels.update((cx + offset, y) for y in range(0, cy + high))
+            elif direction == 2:
+                pixels.update((cx + offset, y) for y in range(cy + low, height))
+            elif direction == 1:
+                pixels.update((x, cy + offset) for x in range(cx + low, width))
+            else:
+                pixels.update((x, cy + offset) for x in range(0, cx + high))
+    rows = [0] * height
+    for x, y in pixels:
+        if 0 <= x < width and 0 <= y < height:
+            rows[y] |= 1 << (width - 1 - x)
+    return rows
+
+
+class WithBoxDrawing:
+    """Box-drawing characters drawn to the cell's edges, every other character from `source`."""
+
+    def __init__(self, source, thickness):
+        self.source, self.thickness = source, thickness
+
+    def cell(self, char, width):
+        height = self.source.height if hasattr(self.source, "height") else 16
+        return box_cell(char, width, height, self.thickness) or self.source.cell(char, width)
+
+
+class EnlargedBold:
+    """Glyphs of `source` (cells `height` high) enlarged to `new_height` with enlarge_bold."""
+
+    def __init__(self, source, height, new_height):
+        self.source, self.old_height, self.height = source, height, new_height
+
+    def cell(self, char, width):
+        old_width = width * self.old_height // self.height
+        rows = self.source.cell(char, old_width)
+        return enlarge_bold(rows, old_width, self.old_height, width, self.height) if rows else None
+
+
+def box_arms_table():
+    """The arms of U+2500..U+257F for the program's window-font drawing, one byte each: two
+    bits a direction (up lowest, then right, down, left); 0xFF for characters left to the font."""
+    table = []
+    for code in range(0x2500, 0x2580):
+        arms = box_arms(chr(code))
+        table.append(0xFF if arms is None else sum(w << (2 * d) for d, w in enumerate(arms)))
+    return table
+
+
 # ---------------------------------------------------------------- Hangul jamo sets
 
 def syllable(ci, vi, fi):
     return chr(0xAC00 + ((ci - 1) * 21 + vi - 1) * 28 + fi)
 
 
-def common(glyphs, share=1.0):
-    """The pixels set in at least `share` of the glyphs (1.0: in all of them)."""
+def common(glyphs):
+    """The pixels set in all of the glyphs."""
     glyphs = list(glyphs)
-    need = max(1, -(-int(share * 1000) * len(glyphs) // 1000))
+    need = len(glyphs)
     result = []
     for rows in zip(*glyphs):
         row = 0
@@ -192,14 +295,13 @@ def minus(rows, other):
     return [a & ~b for a, b in zip(rows, other)]
 
 
-def jamo_sets(source, width, height, share):
+def jamo_sets(source, width, height):
     """Splits the font's syllables into the jamo glyph sets of layout 8, 4, 4.
 
     Where the syllables are drawn from parts (Unifont), a part is what all syllables sharing
     it have in common: the medial is what every initial leaves, the initial what the medial
-    leaves, the final what all finals of an initial and medial do not share. An outline font
-    moves its parts a little with the final, so there the parts that the finals share, and
-    the finals themselves, are taken from `share` of the syllables (1.0: all)."""
+    leaves, the final what all finals of an initial and medial do not share
+    (refine_jamo_sets then fits them to the font's syllables)."""
     blank = [0] * height
     cache = {}
 
@@ -214,7 +316,7 @@ def jamo_sets(source, width, height, share):
 
     def steady(ci, vi):
         # What the finals leave of a syllable: its initial and medial.
-        return common((glyph(ci, vi, f) for f in finals), share)
+        return common(glyph(ci, vi, f) for f in finals)
 
     def medial(vi, with_final):
         if with_final:
@@ -226,8 +328,7 @@ def jamo_sets(source, width, height, share):
         return minus(base, medial(vi, with_final))
 
     def final(fi, vi):
-        return common((minus(glyph(c, vi, fi), steady(c, vi)) for c in range(1, INITIALS + 1)),
-                      share)
+        return common(minus(glyph(c, vi, fi), steady(c, vi)) for c in range(1, INITIALS + 1))
 
     def first_vowel(row, value):
         return next(v for v in range(1, MEDIALS + 1) if row[v] == value)
@@ -248,21 +349,107 @@ def jamo_sets(source, width, height, share):
     return initial_sets, medial_sets, final_sets
 
 
+def syllable_parts(ci, vi, fi):
+    """The jamo glyphs a syllable is composed of: (part, set, index), part 0 initial, 1 medial,
+    2 final."""
+    has = 1 if fi else 0
+    parts = [(0, (ROW_B if has else ROW_A)[vi], ci), (1, (ROW_D if has else ROW_C)[ci], vi)]
+    if has:
+        parts.append((2, ROW_F[vi], fi))
+    return parts
+
+
+def refine_jamo_sets(source, width, height, sets, rounds=8):
+    """Improves the jamo glyphs so that the composed syllables come closer to the font's own.
+
+    The parts taken from shared pixels are a start; but a font's syllables need not fit the
+    layout's sets exactly (where two medials share an initial set, the font may place the
+    initial differently for each), and then a part either misses pixels or carries pixels of
+    another part. Each round replaces every glyph by the candidate that makes the fewest
+    wrong pixels over all syllables that use it: its present form, what each of those
+    syllables leaves when the other parts are taken away, or the pixels that a clear majority
+    (two to one) of those syllables want. A candidate is a whole shape, so a glyph never
+    becomes a blend of two placements."""
+    parts = [[list(glyph_set) for glyph_set in part] for part in sets]
+    blank = [0] * height
+    uses = {}
+    for ci in range(1, INITIALS + 1):
+        for vi in range(1, MEDIALS + 1):
+            for fi in range(FINALS + 1):
+                real = source.cell(syllable(ci, vi, fi), width) or blank
+                keys = syllable_parts(ci, vi, fi)
+                for key in keys:
+                    uses.setdefault(key, []).append((real, [k for k in keys if k != key]))
+
+    def glyph(key):
+        return parts[key[0]][key[1]][key[2]]
+
+    def covered(others, r):
+        row = 0
+        for other in others:
+            row |= glyph(other)[r]
+        return row
+
+    def wrong(key, candidate):
+        return sum(bin((candidate[r] | covered(others, r)) ^ real[r]).count("1")
+                   for real, others in uses[key] for r in range(height))
+
+    full = (1 << width) - 1
+    for _ in range(rounds):
+        changed = 0
+        for key in sorted(uses):
+            current = tuple(glyph(key))
+            candidates = {current}
+            want = [[0] * width for _ in range(height)]
+            refuse = [[0] * width for _ in range(height)]
+            for real, others in uses[key]:
+                leaves = []
+                for r in range(height):
+                    free = full & ~covered(others, r)
+                    leaves.append(real[r] & free)
+                    for counts, bits in ((want, real[r] & free), (refuse, free & ~real[r])):
+                        while bits:
+                            bit = bits & -bits
+                            counts[r][bit.bit_length() - 1] += 1
+                            bits ^= bit
+                candidates.add(tuple(leaves))
+            candidates.add(tuple(sum(1 << b for b in range(width) if want[r][b] and want[r][b] >= 2 * refuse[r][b])
+                                 for r in range(height)))
+            best = min(candidates, key=lambda c: (wrong(key, c), c != current, c))
+            if best != current:
+                parts[key[0]][key[1]][key[2]] = list(best)
+                changed += 1
+        if not changed:
+            break
+    return parts
+
+
+def enlarge_bold(rows, width, height, new_width, new_height):
+    """Enlarges a glyph by less than two, each pixel becoming a two-by-two block at its scaled
+    place: every stroke keeps a width of two pixels and every gap at least one, and an OR of
+    enlarged parts is the enlarged OR, so jamo still compose exactly."""
+    out = [0] * new_height
+    for y, row in enumerate(rows):
+        for x in range(width):
+            if row >> (width - 1 - x) & 1:
+                nx, ny = x * new_width // width, y * new_height // height
+                for dy in (0, 1):
+                    if ny + dy < new_height:
+                        for dx in (0, 1):
+                            if nx + dx < new_width:
+                                out[ny + dy] |= 1 << (new_width - 1 - nx - dx)
+    return out
+
+
 def compose_error(source, width, height, sets):
     """Pixels by which the composed syllables differ from the font's own (a quality figure)."""
-    initial_sets, medial_sets, final_sets = sets
     wrong = 0
     for ci in range(1, INITIALS + 1):
         for vi in range(1, MEDIALS + 1):
-            for fi in (0, 1, 4, 8, 16, 21):
-                has = 1 if fi else 0
-                parts = [initial_sets[(ROW_B if has else ROW_A)[vi]][ci],
-                         medial_sets[(ROW_D if has else ROW_C)[ci]][vi]]
-                if has:
-                    parts.append(final_sets[ROW_F[vi]][fi])
+            for fi in range(FINALS + 1):
                 composed = [0] * height
-                for part in parts:
-                    composed = [a | b for a, b in zip(composed, part)]
+                for part, glyph_set, index in syllable_parts(ci, vi, fi):
+                    composed = [a | b for a, b in zip(composed, sets[part][glyph_set][index])]
                 real = source.cell(syllable(ci, vi, fi), width) or [0] * height
                 wrong += sum(bin(a ^ b).count("1") for a, b in zip(composed, real))
     return wrong
@@ -380,13 +567,14 @@ def main():
     def wide16(char):
         return unifont.cell(char, 16)
 
-    # The 16-dot set: GNU Unifont.
-    sets16 = jamo_sets(unifont, 16, 16, 1.0)
+    # The 16-dot set: GNU Unifont, with box drawing that joins across cells.
+    unifont_boxes = WithBoxDrawing(unifont, 1)
+    sets16 = refine_jamo_sets(unifont, 16, 16, jamo_sets(unifont, 16, 16))
     print("16-dot composition differs from Unifont by %d pixels" % compose_error(unifont, 16, 16, sets16))
     jamo16 = jamo_file(sets16, 16)
-    half16 = render(unifont, half_width_chars(), 8, 16)
-    symbols16 = render(unifont, symbol_chars(), 16, 16)
-    special16 = render(unifont, special_chars(), 16, 16)
+    half16 = render(unifont_boxes, half_width_chars(), 8, 16)
+    symbols16 = render(unifont_boxes, symbol_chars(), 16, 16)
+    special16 = render(unifont_boxes, special_chars(), 16, 16)
     kanji16 = render(unifont_jp, kanji_chars(), 16, 16, fallback=wide16)
     assert (len(jamo16), len(half16), len(symbols16), len(special16)) == (11520, 4096, 33696, 4096)
 
@@ -399,8 +587,17 @@ def main():
     lines += inc_array("kBuiltinKanji", "17 kanji glyphs of 16 x 16, in the code order of the kept kanji.", kanji16, 32)
     write("engine/generated/bitmap_font_16.inc", "\n".join(lines))
     write("data/Hanja.fnt", render(unifont, hanja_chars(), 16, 16))
+    write("engine/generated/box_drawing_arms.inc", "\n".join([
+        "// Generated by tools/gen_bitmap_fonts.py from the Unicode names of U+2500..U+257F. Do not edit.",
+        "// Two bits a direction (up lowest, then right, down, left): 0 none, 1 light, 2 heavy,",
+        "// 3 double; 0xFF: a dash or diagonal, drawn by the font.",
+        "static constexpr unsigned char kBoxDrawingArms[128] = {"] +
+        ["    %s," % ", ".join("0x%02X" % v for v in box_arms_table()[i:i + 16]) for i in range(0, 128, 16)] +
+        ["};", ""]))
 
-    # The 24-dot set: UnDotum.
+    # The 24-dot set. An outline font's syllables cannot be cut into the layout's jamo sets
+    # without losing or mixing strokes (its parts move with every neighbour), so the Hangul
+    # is the 16-dot set enlarged, which composes as exactly; the other characters are UnDotum.
     def enlarged(width, new_width):
         def glyph(char):
             rows = unifont.cell(char, width)
@@ -408,13 +605,14 @@ def main():
         return glyph
 
     wide24 = enlarged(16, 24)
-
-    sets24 = jamo_sets(truetype, 24, 24, OUTLINE_SHARE)
-    print("24-dot composition differs from UnDotum by %d pixels" % compose_error(truetype, 24, 24, sets24))
+    truetype_boxes = WithBoxDrawing(truetype, 2)
+    sets24 = [[[enlarge_bold(rows, 16, 16, 24, 24) for rows in glyph_set] for glyph_set in part] for part in sets16]
     write("data/24dot/Han.h24", jamo_file(sets24, 24))
-    write("data/24dot/eng.e24", render(truetype, half_width_chars(), 12, 24, fallback=enlarged(8, 12)))
-    write("data/24dot/ksg.k24", render(truetype, symbol_chars(), 24, 24, fallback=wide24))
-    write("data/24dot/spc.s24", render(truetype, special_chars(), 24, 24, fallback=wide24))
+    # Half-width letters of an outline font lose strokes in 12 pixels (m, M, w), so they are
+    # the 16-dot ones enlarged like the Hangul.
+    write("data/24dot/eng.e24", render(WithBoxDrawing(EnlargedBold(unifont, 16, 24), 2), half_width_chars(), 12, 24))
+    write("data/24dot/ksg.k24", render(truetype_boxes, symbol_chars(), 24, 24, fallback=wide24))
+    write("data/24dot/spc.s24", render(truetype_boxes, special_chars(), 24, 24, fallback=wide24))
     write("data/24dot/Hanja.j24", render(truetype, hanja_chars(), 24, 24, fallback=wide24))
 
 

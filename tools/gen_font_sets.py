@@ -9,8 +9,10 @@ glyphs). The glyph code and the character sets are those of tools/gen_bitmap_fon
 TrueType fonts are rasterised at 16 pixels through the system's FreeType library, and a
 character a font lacks comes from GNU Unifont. Sources (Debian packages):
 
-    KCODING   NanumGothicCoding (fonts-nanum) for every kind
     UNIDEJA   GNU Unifont's Hangul (unifont) with DejaVu Sans Mono's Latin (fonts-dejavu-core)
+
+The Hangul of a set must be a font drawn from jamo: an outline font's syllables cannot be cut
+into the jamo sets without losing strokes or drawing two syllables alike, so none is offered.
 
 Writes data/Font/*.HAN|ENG|KSG|SPC and data/Font.ini (entries in upper case, "Default" first,
 as the program's own font search writes them).
@@ -20,7 +22,6 @@ import os
 
 import gen_bitmap_fonts as fonts
 
-NANUM_CODING = "/usr/share/fonts/truetype/nanum/NanumGothicCoding.ttf"
 DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
 KINDS = [("HanFont", ".HAN"), ("EngFont", ".ENG"), ("KgrFont", ".KSG"), ("SpcFont", ".SPC")]
 
@@ -35,8 +36,8 @@ class WithFallback:
         return self.first.cell(char, width) or self.second.cell(char, width)
 
 
-def font_set(hangul, latin, symbols, share):
-    sets = fonts.jamo_sets(hangul, 16, 16, share)
+def font_set(hangul, latin, symbols):
+    sets = fonts.refine_jamo_sets(hangul, 16, 16, fonts.jamo_sets(hangul, 16, 16))
     print("  composition differs from the source by %d pixels" % fonts.compose_error(hangul, 16, 16, sets))
     files = [fonts.jamo_file(sets, 16),
              fonts.render(latin, fonts.half_width_chars(), 8, 16),
@@ -48,15 +49,12 @@ def font_set(hangul, latin, symbols, share):
 
 def main():
     unifont = fonts.Unifont(fonts.UNIFONT)
-    nanum = fonts.TrueType(NANUM_CODING, 16)
     dejavu = fonts.TrueType(DEJAVU_MONO, 16)
-    nanum_or_unifont = WithFallback(nanum, unifont)
 
     sets = {}
-    print("KCODING")
-    sets["KCODING"] = font_set(nanum, nanum_or_unifont, nanum_or_unifont, fonts.OUTLINE_SHARE)
     print("UNIDEJA")
-    sets["UNIDEJA"] = font_set(unifont, WithFallback(dejavu, unifont), unifont, 1.0)
+    sets["UNIDEJA"] = font_set(unifont, fonts.WithBoxDrawing(WithFallback(dejavu, unifont), 1),
+                               fonts.WithBoxDrawing(unifont, 1))
 
     for name, files in sets.items():
         for (_, extension), data in zip(KINDS, files):

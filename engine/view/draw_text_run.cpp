@@ -39,8 +39,11 @@ char32_t PairCharacter(unsigned code, int lineCode) {
   return ch ? ch : 0xFFFD;
 }
 
-void DrawWindowCharacter(TGridCanvas& canvas, int x, int y, char32_t ch) {
-  if (canvas.Font) canvas.DrawMask(x, y, canvas.Font->Glyph(ch));
+// cellWidth: the pixels of the character's columns, which a box-drawing line fills.
+void DrawWindowCharacter(TGridCanvas& canvas, int x, int y, char32_t ch, int cellWidth) {
+  if (!canvas.Font) return;
+  const TGlyphMask* box = canvas.Font->BoxGlyph(ch, cellWidth);
+  canvas.DrawMask(x, y, box ? *box : canvas.Font->Glyph(ch));
 }
 
 void DrawBitmapGlyph(TGridCanvas& canvas, int x, int y, const TGlyphImage& glyph) {
@@ -61,7 +64,7 @@ void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, b
     const int cellX = x + column * pitch;
     if (!singleByte && byte >= 0x80 && text[i + 1] != 0) {
       const unsigned pair = unsigned(byte) << 8 | text[i + 1];
-      if (windowFont) DrawWindowCharacter(canvas, cellX, y, PairCharacter(pair, code));
+      if (windowFont) DrawWindowCharacter(canvas, cellX, y, PairCharacter(pair, code), 2 * pitch);
       else DrawBitmapGlyph(canvas, cellX, y, DoubleByteGlyph(pair, code));
       column += 2;
       i += 2;
@@ -71,7 +74,7 @@ void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, b
       column += singleByte ? tabSize : tabSize - column % tabSize;
     } else {
       if (byte != '\r' && byte != '\n' && byte != ' ') {
-        if (windowFont) DrawWindowCharacter(canvas, cellX, y, SingleByteCharacter(byte));
+        if (windowFont) DrawWindowCharacter(canvas, cellX, y, SingleByteCharacter(byte), pitch);
         else DrawBitmapGlyph(canvas, cellX, y, HalfWidthGlyph(byte));
       }
       ++column;

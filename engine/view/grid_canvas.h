@@ -12,8 +12,9 @@ namespace lumora {
 
 class TWindowFontGlyphs;
 
-// A rasterised glyph: coverage per pixel (0 paper .. 255 ink) and its one-bit form (ink where
-// at least half covered; rows of BytesPerRow() bytes, most significant bit leftmost).
+// A rasterised glyph: coverage per pixel (0 paper .. 255 ink) for colour surfaces and its
+// one-bit form for the page of fast mode (rows of BytesPerRow() bytes, most significant bit
+// leftmost), which holds every stroke the coverage shows.
 struct TGlyphMask {
   int Width = 0;
   int Height = 0;

@@ -4,10 +4,23 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/box_drawing.h"
+
 namespace lumora {
 namespace {
 constexpr char32_t kCharacters = 0x110000;
+
+QImage DrawGlyph(const QFont& font, const QString& text, int width, int height, int baseline) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(0, baseline, text);
+  return image;
 }
+
+}  // namespace
 
 QFontMetrics GridFontMetrics(const QFont& font) {
   static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -27,28 +40,51 @@ const TGlyphMask& TWindowFontGlyphs::Glyph(char32_t ch) {
   return *glyph;
 }
 
+const TGlyphMask* TWindowFontGlyphs::BoxGlyph(char32_t ch, int width) {
+  TBoxArms arms;
+  if (width <= 0 || !BoxDrawingArms(ch, arms)) return nullptr;
+  const auto key = std::make_pair(ch, width);
+  auto found = boxes_.find(key);
+  if (found == boxes_.end()) {
+    const QFontMetrics metrics = GridFontMetrics(font_);
+    TGlyphMask mask;
+    mask.Width = width;
+    mask.Height = std::max(1, metrics.height());
+    mask.Bits = BoxDrawingBits(arms, mask.Width, mask.Height, std::max(1, metrics.lineWidth()));
+    mask.Alpha.resize(size_t(mask.Width) * size_t(mask.Height));
+    for (int y = 0; y < mask.Height; ++y)
+      for (int x = 0; x < mask.Width; ++x)
+        mask.Alpha[size_t(y) * size_t(mask.Width) + size_t(x)] =
+            (mask.Bits[size_t(y) * size_t(mask.BytesPerRow()) + size_t(x / 8)] & (0x80 >> (x % 8))) ? 255 : 0;
+    found = boxes_.emplace(key, std::move(mask)).first;
+  }
+  return &found->second;
+}
+
 TGlyphMask TWindowFontGlyphs::Rasterise(char32_t ch) const {
   const QString text = QString::fromUcs4(&ch, 1);
   const QFontMetrics metrics = GridFontMetrics(font_);
   TGlyphMask mask;
   mask.Width = std::max({1, metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1});
   mask.Height = std::max(1, metrics.height());
-  QImage image(mask.Width, mask.Height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setFont(font_);
-    painter.setPen(Qt::black);
-    painter.drawText(0, metrics.ascent(), text);
-  }
+  // Both forms are drawn from the outline fitted to the whole pixel grid, so that their
+  // strokes lie on the same pixels.
+  QFont smoothFont(font_);
+  smoothFont.setHintingPreference(QFont::PreferFullHinting);
+  const QImage smooth = DrawGlyph(smoothFont, text, mask.Width, mask.Height, metrics.ascent());
+  // The one-bit form is the font's own aliased rendering, not a cut of the smooth one: a cut
+  // at any level loses the thin strokes that fall between two pixels.
+  QFont aliasedFont(smoothFont);
+  aliasedFont.setStyleStrategy(QFont::StyleStrategy(font_.styleStrategy() | QFont::NoAntialias));
+  const QImage aliased = DrawGlyph(aliasedFont, text, mask.Width, mask.Height, metrics.ascent());
   mask.Alpha.resize(size_t(mask.Width) * size_t(mask.Height));
   mask.Bits.assign(size_t(mask.BytesPerRow()) * size_t(mask.Height), 0);
   for (int y = 0; y < mask.Height; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const QRgb* smoothLine = reinterpret_cast<const QRgb*>(smooth.constScanLine(y));
+    const QRgb* aliasedLine = reinterpret_cast<const QRgb*>(aliased.constScanLine(y));
     for (int x = 0; x < mask.Width; ++x) {
-      const int alpha = qAlpha(line[x]);
-      mask.Alpha[size_t(y) * size_t(mask.Width) + size_t(x)] = (unsigned char)alpha;
-      if (alpha >= 128) mask.Bits[size_t(y) * size_t(mask.BytesPerRow()) + size_t(x / 8)] |= (unsigned char)(0x80 >> (x % 8));
+      mask.Alpha[size_t(y) * size_t(mask.Width) + size_t(x)] = (unsigned char)qAlpha(smoothLine[x]);
+      if (qAlpha(aliasedLine[x]) >= 128) mask.Bits[size_t(y) * size_t(mask.BytesPerRow()) + size_t(x / 8)] |= (unsigned char)(0x80 >> (x % 8));
     }
   }
   return mask;

@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <array>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/view/grid_canvas.h"
@@ -24,6 +26,9 @@ class TWindowFontGlyphs {
   // The character's glyph with its top-left corner at the cell's top-left corner (the font's
   // fallback supplies characters the font lacks).
   const TGlyphMask& Glyph(char32_t ch);
+  // A box-drawing character drawn as lines to the edges of a cell `width` pixels wide and as
+  // high as the font's lines, so that neighbouring cells join; null for other characters.
+  const TGlyphMask* BoxGlyph(char32_t ch, int width);
 
  private:
   using TPage = std::array<std::unique_ptr<TGlyphMask>, 256>;
@@ -31,6 +36,7 @@ class TWindowFontGlyphs {
 
   QFont font_;
   std::vector<std::unique_ptr<TPage>> pages_;  // by ch / 256
+  std::map<std::pair<char32_t, int>, TGlyphMask> boxes_;  // by character and cell width
 };
 
 }  // namespace lumora

@@ -164,7 +164,7 @@ TEST_F(FontCatalogueTest, ShippedSetsLoad) {
   TFontLists lists = FillFontLists(false, defaults);
   for (int kind = 1; kind <= kFontKindCount; ++kind) {
     const TFontList& list = lists.Of(kind);
-    ASSERT_GE(list.Entries.size(), 3u) << kind;
+    ASSERT_GE(list.Entries.size(), 2u) << kind;  // "Default" and a set of the folder
     EXPECT_EQ(list.Entries[0], "Default");
     for (size_t i = 1; i < list.Entries.size(); ++i) {
       lists.Of(kind).Selected = int(i);

@@ -36,7 +36,9 @@ TEST_F(OptionFormTest, OpenAtPageShowsThePageAndOkWritesTheFile) {
   link.Close();
 }
 
-std::array<unsigned char, 72> Ga() { return HangulGlyph(0x8861).bits; }  // 가
+// The letter A: the sets of the font folder differ from the built-in one in their Latin
+// letters (the Hangul of the shipped set is the built-in one's).
+std::array<unsigned char, 72> LetterA() { return HalfWidthGlyph('A').bits; }
 
 class OptionFormFonts : public OptionFormTest {
  protected:
@@ -48,29 +50,29 @@ class OptionFormFonts : public OptionFormTest {
 };
 
 TEST_F(OptionFormFonts, FontChosenForThePreviewIsTakenBackByCancel) {
-  const auto builtIn = Ga();
+  const auto builtIn = LetterA();
   TOptionForm& f = Open();
-  ASSERT_GE(f.ComboHan->count(), 2);
-  EXPECT_EQ("Default", f.ComboHan->currentText());
-  f.ComboHan->setFocus();
-  QTest::keyClick(f.ComboHan, Qt::Key_Down);
-  EXPECT_NE(builtIn, Ga());
+  ASSERT_GE(f.ComboEng->count(), 2);
+  EXPECT_EQ("Default", f.ComboEng->currentText());
+  f.ComboEng->setFocus();
+  QTest::keyClick(f.ComboEng, Qt::Key_Down);
+  EXPECT_NE(builtIn, LetterA());
   Click(f.NoButton);
-  EXPECT_EQ(builtIn, Ga());
-  EXPECT_EQ("Default", target.settings.BitmapHanFont);
+  EXPECT_EQ(builtIn, LetterA());
+  EXPECT_EQ("Default", target.settings.BitmapEngFont);
 }
 
 TEST_F(OptionFormFonts, FontChosenAndAppliedIsKeptAsAFullPath) {
   TOptionForm& f = Open();
-  f.ComboHan->setFocus();
-  QTest::keyClick(f.ComboHan, Qt::Key_Down);
-  const auto chosen = Ga();
+  f.ComboEng->setFocus();
+  QTest::keyClick(f.ComboEng, Qt::Key_Down);
+  const auto chosen = LetterA();
   Click(f.OkButton);
-  EXPECT_EQ(chosen, Ga());
-  EXPECT_EQ(1, target.settings.HanFontIndex);
-  const std::string path = home.File("Font/") + f.ComboHan->currentText().toStdString();
-  EXPECT_EQ(path, target.settings.BitmapHanFont);
-  EXPECT_EQ(path, TIniFile(home.File("Lumora.ini")).ReadString("Font", "BitmapHanFont", ""));
+  EXPECT_EQ(chosen, LetterA());
+  EXPECT_EQ(1, target.settings.EngFontIndex);
+  const std::string path = home.File("Font/") + f.ComboEng->currentText().toStdString();
+  EXPECT_EQ(path, target.settings.BitmapEngFont);
+  EXPECT_EQ(path, TIniFile(home.File("Lumora.ini")).ReadString("Font", "BitmapEngFont", ""));
 }
 
 }  // namespace

@@ -147,17 +147,25 @@ TEST(DrawTextRunTest, WindowFontDrawsEachCharacterAsItsUnicodeGlyph) {
       {"\xC9\xA1", hcKS, false, U"\uFFFD"},         // no character: its cell is kept
       {"\xB3", hcAscii, true, U"\u2502"},           // single bytes as the DOS code page
   };
+  // A line character is drawn as lines filling its cell (here one column), not from the font.
+  const auto expected = [&glyphs](char32_t ch) {
+    const TGlyphMask* box = glyphs.BoxGlyph(ch, TRunMetrics().ColumnWidth);
+    return box ? box : &glyphs.Glyph(ch);
+  };
   for (const TCase& c : cases) {
     TRecordingCanvas canvas;
     canvas.Font = &glyphs;
     DrawTextRun(canvas, 0, 0, reinterpret_cast<const unsigned char*>(c.text), c.singleByte, ftTrueType, c.lineCode,
                 TRunMetrics());
     ASSERT_EQ(canvas.calls.size(), c.shown.size()) << c.text;
-    for (size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(canvas.calls[i].Mask, &glyphs.Glyph(c.shown[i])) << c.text;
+    for (size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(canvas.calls[i].Mask, expected(c.shown[i])) << c.text;
   }
   const TGlyphMask& ga = glyphs.Glyph(U'가');
   EXPECT_GT(ga.Width, 0);
   EXPECT_EQ(ga.Height, QFontMetrics(glyphs.Font()).height());
+  EXPECT_EQ(glyphs.BoxGlyph(U'\u2502', 8)->Height, ga.Height);
+  EXPECT_EQ(glyphs.BoxGlyph(U'\u2504', 8), nullptr);  // dashes are the font's
+  EXPECT_EQ(glyphs.BoxGlyph(U'A', 8), nullptr);
 }
 
 TEST(GridCanvasTest, ClipsAtEveryEdge) {

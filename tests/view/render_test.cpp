@@ -99,6 +99,9 @@ TEST_F(RenderTest, ExitStatuses) {
       {{out, "--line", "-1", Data("ks.txt")}, 64, "Usage"},
       {{out, "--line", Data("ks.txt")}, 64, "Usage"},
       {{out, Data("ks.txt"), Data("ascii.txt")}, 64, "Usage"},
+      {{out, "--font-set", "NOSUCH", Data("ks.txt")}, 1, "No font set NOSUCH: NOSUCH.han is not in Font.ini"},
+      {{out, "--font", "bitmap24", "--font-set", "UNIDEJA", Data("ks.txt")}, 64, "Usage"},
+      {{out, "--code", "5", Data("ks.txt")}, 64, "Usage"},
       {{QString::fromStdString(home.File("no/such/folder/out.png")), Data("ks.txt")}, 1, "Cannot write"},
   };
   for (const TCase& c : cases) {

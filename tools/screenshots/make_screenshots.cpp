@@ -1,9 +1,13 @@
 // Draws the user guide's pictures of the main window offscreen: the window with a Korean
-// capture, a menu open in Korean and in English, and full screen. Usage:
+// capture, a menu open in Korean and in English, full screen, and the fonts (the window font
+// in fast mode, the 24-dot set, a box-drawing table) on "sample-fonts.txt" beside CAPTURE.
+// Usage:
 //   LUMORA_HOME=<folder with the data files> make_screenshots CAPTURE OUT_FOLDER
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -13,6 +17,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/bitmap_font.h"
+#include "engine/program_home.h"
+#include "engine/view/lum_view.h"
 #include "shell/command_line_path.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
@@ -38,6 +45,29 @@ QMenu* OpenMenu(lumora::TMainForm& form, const char* name) {
     return menu;
   }
   return nullptr;
+}
+
+// The fonts sample in the window font in fast mode, in the 16-dot set without line spacing
+// (a table of line characters) and in the 24-dot set.
+void FontPictures(lumora::TMainForm& form, const QString& sample, const QString& out) {
+  if (!form.OpenFile(sample, -1, 0) || !form.CurrentView) return;
+  lumora::TLumView& view = *form.CurrentView;
+  view.SetFontType(lumora::ftTrueType);
+  view.SetPutMode(lumora::pmFast);
+  QTest::qWait(200);
+  Picture(form, nullptr).save(out + "/font-window-fast.png");
+  view.SetPutMode(lumora::pmNormal);
+  view.SetFontType(lumora::ftBitmap16);
+  view.SetLineSpace(0);  // line characters join from line to line only without extra spacing
+  QTest::qWait(200);
+  Picture(form, nullptr).save(out + "/box-table.png");
+  lumora::BitmapFont24 = true;
+  const auto file24 = [](const char* name) { return lumora::ExeDirPath(std::string("24dot/") + name); };
+  lumora::LoadBitmapFonts(file24("Han.h24"), file24("eng.e24"), file24("ksg.k24"), file24("spc.s24"));
+  lumora::SetHanjaFont(file24("Hanja.j24"));
+  view.SetFontType(lumora::ftBitmap24);
+  QTest::qWait(200);
+  Picture(form, nullptr).save(out + "/font-24dot.png");
 }
 
 }  // namespace
@@ -74,6 +104,8 @@ int main(int argc, char** argv) {
   QTest::qWait(300);
   Picture(form, nullptr).scaled(800, 600, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(out + "/full-screen.png");
   form.ToggleFullScreen();
+  QTest::qWait(300);
+  FontPictures(form, QFileInfo(QString::fromLocal8Bit(argv[1])).dir().filePath("sample-fonts.txt"), out);
   link.Close();
   return 0;
 }
