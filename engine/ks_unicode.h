@@ -13,10 +13,6 @@ char16_t KsToUnicode(unsigned code);
 // Characters below 0x80 are single bytes and are not looked up here.
 unsigned UnicodeToKs(char16_t ch);
 
-// UTF-16 little-endian bytes to code page 949 in dest (which holds at least `bytes` bytes);
-// characters the code page cannot hold become '?'. Returns the bytes written.
-size_t Utf16LeToKs(const unsigned char* src, size_t bytes, unsigned char* dest);
-
 // Writes the UTF-8 form of a Unicode scalar value (at most 4 bytes) and returns its end;
 // anything that is not a scalar value becomes U+FFFD.
 char* PutUtf8(char* dest, char32_t ch);

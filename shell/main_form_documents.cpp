@@ -18,6 +18,7 @@
 #include "engine/view/ks_qstring.h"
 #include "engine/view/lum_view.h"
 #include "shell/apply_view_settings.h"
+#include "shell/interface_language.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
 #include "shell/message_box.h"
@@ -135,6 +136,11 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
   AddRecentFile(Path(view->Doc.FileName), view);
   UpdateStatusBar();
   FollowTitleList(true);
+  // Characters a Unicode file holds and KS does not show as '?': say how many there are.
+  if (view->Doc.UnkeptChars > 0)
+    ShowFlashMessage(LangText("%1개의 문자는 표시할 수 없어 ?로 보입니다.", "%1 characters cannot be shown: they show as ?")
+                         .arg(view->Doc.UnkeptChars),
+                     2000);
   ReportOpenedFile(path);
   return true;
 }
