@@ -54,8 +54,8 @@ unsigned Utf16Unit(const unsigned char* p, bool bigEndian) {
 bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// A byte that may stand beside a NUL in a UTF-16 unit of text: a blank, a printable
-// character or a line control.
+// A byte that makes a UTF-16 unit beside a NUL plain text: a blank, a printable character
+// or a line control.
 bool IsTextByte(unsigned byte) { return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f'; }
 
 // Writes characters in code page 949, '?' for those it cannot hold.
@@ -107,20 +107,21 @@ TUnicodeForm UnicodeFormByBom(const unsigned char* head, size_t size) {
 
 int Utf16ByNulPattern(const unsigned char* sample, size_t size) {
   const size_t units = size / 2;
-  // ASCII characters by the byte of the unit that holds their NUL. A NUL beside a byte of
-  // 0x80 or above may fall on either side (U+AC00 가 is 00 AC in little-endian).
-  size_t asciiUnits[2] = {0, 0};
+  // Text units of a NUL and a blank, a printable ASCII character or a line control, by the
+  // side of their NUL: the ASCII characters on one side; on the other the few characters
+  // U+2000..U+7E00 whose low byte is 0 (一 U+4E00 is 00 4E in little-endian).
+  size_t plain[2] = {0, 0};
   for (size_t i = 0; i < units; ++i) {
     const unsigned first = sample[2 * i], second = sample[2 * i + 1];
     if (first == 0 && second == 0) return teLegacy;
-    if ((first == 0 || second == 0) && (first | second) < 0x80) {
-      if (!IsTextByte(first | second)) return teLegacy;
-      ++asciiUnits[first == 0 ? 0 : 1];
-    }
+    if ((first == 0) != (second == 0) && IsTextByte(first | second) && (first | second) < 0x80)
+      ++plain[first == 0 ? 0 : 1];
   }
-  if ((asciiUnits[0] != 0) == (asciiUnits[1] != 0)) return teLegacy;
-  const bool bigEndian = asciiUnits[0] != 0;
-  if (16 * asciiUnits[bigEndian ? 0 : 1] < units) return teLegacy;
+  const int side = plain[0] > plain[1] ? 0 : 1;
+  // Japanese lines may run to a hundred characters between two line ends; a lone NUL in a
+  // kilobyte is a binary file.
+  if (plain[side] < 2 || 128 * plain[side] < units || plain[side] <= 2 * plain[1 - side]) return teLegacy;
+  const bool bigEndian = side == 0;
   for (size_t i = 0; i < units; ++i) {
     const unsigned unit = Utf16Unit(sample + 2 * i, bigEndian);
     if (IsLowSurrogate(unit)) return teLegacy;

@@ -19,10 +19,10 @@ struct TUnicodeForm {
 // The byte-order mark at the start of a file: FF FE, FE FF or EF BB BF.
 TUnicodeForm UnicodeFormByBom(const unsigned char* head, size_t size);
 
-// UTF-16 without a mark, told by its NUL bytes: the ASCII characters (a NUL beside a byte
-// below 0x80) all have their NUL on one side, they are text (no control character but TAB,
-// LF, FF and CR), at least one unit in 16 is one, no unit is NUL NUL, and the units form no
-// broken surrogate. teLegacy when the sample leaves a doubt.
+// UTF-16 without a mark, told by its NUL bytes: text units (a NUL beside a blank, a
+// printable ASCII character, TAB, LF, FF or CR) have their NUL on one side more than twice
+// as often as on the other; there are at least two of them and one in 128 units; no unit is
+// NUL NUL; the units form no broken surrogate. teLegacy when the sample leaves a doubt.
 int Utf16ByNulPattern(const unsigned char* sample, size_t size);
 
 // The sample is valid UTF-8 and holds at least one multibyte character. `cut`: the text goes

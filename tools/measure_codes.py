@@ -31,13 +31,22 @@ CODE_NAMES = {0: "KS", 1: "Johab", 2: "ASCII", 3: "Mix", 4: "Shift-JIS"}
 def corpus():
     for path in sorted(glob.glob(os.path.join(ROOT, "tests", "data", "prose", "*.txt"))):
         text = open(path, encoding="utf-8").read()
-        line = text.split("\n")[0]
-        first = line.find(" ", len(line) - len(line.lstrip(" ")))
-        end = -1 if first < 0 else line.find(" ", first + 1)
-        short = (line if end < 0 else line[:end]) + "\n"  # the first two words
+        # A short file: the first two words that are not ASCII, as one line.
+        short = " ".join([w for w in text.split() if any(ord(c) > 0x7F for c in w)][:2]) + "\n"
         language = os.path.basename(path)[:2]
         yield language, text
         yield language, short
+
+
+def encodable_lines(text, codec):
+    """The lines of a text that a code can hold (Johab lacks a few symbols of cp949)."""
+    out = b""
+    for line in text.splitlines(keepends=True):
+        try:
+            out += line.encode(codec)
+        except UnicodeEncodeError:
+            pass
+    return out
 
 
 def info(lumora, home, path):
@@ -64,7 +73,7 @@ def detection(lumora, table, work):
         forms += [(name, codec, b"", CODE_NAMES[code]) for name, codec, code in LEGACY_FORMS[language]]
         for name, codec, bom, right in forms:
             with open(path, "wb") as out:
-                out.write(bom + text.encode(codec))
+                out.write(bom + encodable_lines(text, codec))
             got = taken_for(info(lumora, home, path))
             row = rows.setdefault(name, {"right": 0, "total": 0, "wrong": {}})
             row["total"] += 1

@@ -29,12 +29,19 @@ struct TProse {
   bool Korean;
 };
 
-// The first two words of the first line, with its line end.
+// A short file: the first two words of the text that are not ASCII, as one line.
 std::string FirstTwoWords(const std::string& text) {
-  const std::string line = text.substr(0, text.find('\n'));
-  size_t end = line.find(' ', line.find_first_not_of(' '));
-  if (end != std::string::npos) end = line.find(' ', end + 1);
-  return line.substr(0, end) + "\n";
+  std::string words;
+  int count = 0;
+  for (size_t start = 0; start < text.size() && count < 2;) {
+    const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const std::string word = text.substr(start, end - start);
+    if (std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+      words += (count++ ? " " : "") + word;
+    }
+    start = end + 1;
+  }
+  return words + "\n";
 }
 
 std::vector<TProse> Corpus() {
@@ -132,13 +139,24 @@ TEST(ProseCorpus, UnicodeFilesAreRecognisedAndShownExactly) {
   }
 }
 
+// The lines of a text that a code can hold (Johab lacks a few symbols of code page 949).
+std::string EncodableLines(const char* code, const std::string& utf8) {
+  TIconv encode(code, "UTF-8");
+  std::string bytes;
+  for (size_t start = 0; start < utf8.size();) {
+    const size_t end = std::min(utf8.find('\n', start), utf8.size() - 1) + 1;
+    bytes += encode.Convert(utf8.substr(start, end - start));
+    start = end;
+  }
+  return bytes;
+}
+
 TEST(ProseCorpus, NoLegacyFileIsTakenForUnicode) {
   TempFolder folder;
   for (const TProse& prose : Corpus()) {
     for (const char* code : prose.Korean ? std::vector<const char*>{"CP949", "JOHAB"} : std::vector<const char*>{"CP932"}) {
       SCOPED_TRACE(prose.Name + " in " + code);
-      TIconv encode(code, "UTF-8");
-      const std::string bytes = encode.Convert(prose.Utf8);
+      const std::string bytes = EncodableLines(code, prose.Utf8);
       ASSERT_FALSE(bytes.empty());
       TLumDocument document;
       ASSERT_EQ(1, document.LoadFromFile(folder.Write("doc.txt", bytes)));

@@ -43,7 +43,7 @@ TEST(UnicodeDocument, FormsAndCodes) {
       {"a.html", "<meta charset=shift_jis>\x88\x61", -1, teLegacy, 0, hcShiftJis, "\x88\x61\n"},
       {"a.html", "<meta charset=euc-kr>" + ga, -1, teLegacy, 0, hcKS, ga + "\n"},
       {"a.html", "\xEF\xBB\xBF<meta charset=euc-kr>" + ga, -1, teUtf8, 3, hcKS, "\xB0\xA1\n"},
-      {"a.html", "<p>" + ga, -1, teUtf8, 0, hcKS, "\xB0\xA1\n"},
+      {"a.html", "<p>" + ga, -1, teUtf8, 0, hcKS, "\n\xB0\xA1\n"},
   };
   TempFolder folder;
   for (const auto& c : cases) {

@@ -38,14 +38,18 @@ TEST(UnicodeText, Utf16WithoutMarkOnlyWhenTheNulsLeaveNoDoubt) {
   } cases[] = {
       {std::string("a\0b\0\x00\xAC\n\0", 8), teUtf16Le},
       {std::string("\0a\0b\xAC\x00\0\n", 8), teUtf16Be},
-      {std::string("\x00\xAC\x44\xC5\x20\x00", 6), teUtf16Le},               // 가 나 and a blank
+      {std::string("\x00\xAC\x44\xC5\x20\x00\n\x00", 8), teUtf16Le},       // 가 나, a blank, LF
+      {std::string("\x00\xAC\x44\xC5\x20\x00", 6), teLegacy},               // one NUL is too few
       {std::string("a\0b\0\x3D\xD8\x00\xDE", 8), teUtf16Le},                 // a surrogate pair
       {std::string("a\0b\0\x3D\xD8", 6), teUtf16Le},                         // cut by the sample's end
       {std::string("a\0b\0\x00\xDE\x41\x00", 8), teLegacy},                  // a lone low surrogate
       {std::string("a\0b\0\x3D\xD8\x41\x00", 8), teLegacy},                  // a high one without its low
       {std::string("a\0\0b", 4), teLegacy},                                  // NULs on both sides
+      // 一 U+4E00 has its NUL on the other side; the ASCII characters decide.
+      {std::string("\x00\x4E" "a\0b\0c\0d\0e\0f\0g\0h\0i\0", 20), teUtf16Le},
       {std::string("a\0\0\0", 4), teLegacy},                                 // a NUL character
-      {std::string("\x01\0a\0", 4), teLegacy},                               // a control character
+      {std::string("\x07\0a\0b\0", 6), teUtf16Le},                           // a bell in a message
+      {std::string(32, '\x01').replace(1, 1, 1, '\0').replace(5, 1, 1, '\0'), teLegacy},  // controls, no text
       {zeroAt1023, teLegacy},
       {std::string("MZ\0\0", 4), teLegacy},
       {std::string("\0", 1), teLegacy},
