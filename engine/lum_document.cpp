@@ -281,11 +281,21 @@ void TLumDocument::GetBlockPos() {
 int TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
   unsigned char* bytes = reinterpret_cast<unsigned char*>(text.data());
   if (targetCode == kTargetUtf8) {
+    // Line by line as the view draws it: a Mix document decides the code of each line.
     TDisplayOptions options;
     options.JisFileExist = JisFileExist;
-    std::string utf8(3 * text.size(), '\0');
+    std::string utf8, line;
     int unkept = 0;
-    utf8.resize(size_t(DisplayLineToUtf8(bytes, int(text.size()), HanCode, options, utf8.data(), &unkept) - utf8.data()));
+    for (size_t start = 0; start < text.size();) {
+      const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+      line.assign(text, start, end - start);
+      const size_t base = utf8.size();
+      utf8.resize(base + 3 * line.size());
+      char* written = DisplayLineToUtf8(reinterpret_cast<unsigned char*>(line.data()), int(line.size()), HanCode,
+                                        options, utf8.data() + base, &unkept);
+      utf8.resize(size_t(written - utf8.data()));
+      start = end;
+    }
     text = std::move(utf8);
     return unkept;
   }

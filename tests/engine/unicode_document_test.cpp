@@ -100,6 +100,15 @@ TEST(UnicodeDocument, SavesAsUtf8AndShowsWhatWasWritten) {
   EXPECT_FALSE(document.IsUnicode());
 }
 
+TEST(UnicodeDocument, Utf8OfAMixDocumentFollowsEachLine) {
+  TempFolder folder;
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("mix.txt", "\xB0\xA1\r\n\x88\x61\x88\x61\r\n"), hcMix));
+  document.BlockStart = 0;
+  document.BlockEnd = document.OwnTextLength();
+  EXPECT_EQ("가\r\n가가\r\n", document.GetBlockBuffer(kTargetUtf8));
+}
+
 TEST(UnicodeDocument, ConversionsCountWhatTheTargetCannotKeep) {
   TempFolder folder;
   TLumDocument document;
