@@ -203,13 +203,13 @@ int Convert(const TCommand& command) {
   document.BlockStart = 0;
   document.BlockEnd = document.OwnTextLength();
   // What loading could not hold is lost as well as what the target cannot.
-  int unkept = document.UnkeptChars;
+  long long unkept = document.UnkeptChars;
   const std::string text = document.GetBlockBuffer(targets.at(command.Target), &unkept);
   if (!WriteFileAtomically(command.Files[1], text.data(), text.size())) {
     std::fputs("Cannot open this file.\n", stderr);
     return kExitCannotOpen;
   }
-  if (unkept > 0) std::fprintf(stderr, "%d characters could not be kept; they are written as markers.\n", unkept);
+  if (unkept > 0) std::fprintf(stderr, "%lld characters could not be kept; they are written as markers.\n", unkept);
   return kExitOk;
 }
 

@@ -31,6 +31,22 @@ char16_t KsToUnicode(unsigned code) {
 
 unsigned UnicodeToKs(char16_t ch) { return ch < 0x80 ? 0 : ReverseTable()[ch]; }
 
+unsigned char* PutKs(unsigned char* dest, char32_t ch, size_t& unmapped) {
+  if (ch < 0x80) {
+    *dest++ = static_cast<unsigned char>(ch);
+    return dest;
+  }
+  const unsigned ks = ch < 0x10000 ? UnicodeToKs(char16_t(ch)) : 0;
+  if (ks == 0) {
+    *dest++ = '?';
+    ++unmapped;
+  } else {
+    *dest++ = static_cast<unsigned char>(ks >> 8);
+    *dest++ = static_cast<unsigned char>(ks & 0xFF);
+  }
+  return dest;
+}
+
 char* PutUtf8(char* dest, char32_t ch) {
   if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = 0xFFFD;  // not a scalar value
   if (ch < 0x80) {

@@ -308,7 +308,7 @@ int TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
   return ConvertHanCode(source, targetCode, bytes);
 }
 
-std::string TLumDocument::GetBlockBuffer(int targetCode, int* unkept) {
+std::string TLumDocument::GetBlockBuffer(int targetCode, long long* lostCharacters) {
   if (!buffer_ || !HasBlock()) return std::string();
   const int start = std::min(BlockStart, BlockEnd), end = std::max(BlockStart, BlockEnd);
   const char* text = reinterpret_cast<const char*>(Buffer());
@@ -317,7 +317,7 @@ std::string TLumDocument::GetBlockBuffer(int targetCode, int* unkept) {
     std::string block(text + start, size_t(end - start));
     if (block.back() == '\r') block += '\n';
     markers = GetBlockStr(block, targetCode);
-    if (unkept) *unkept += markers;
+    if (lostCharacters) *lostCharacters += markers;
     return block;
   }
   GetBlockPos();
@@ -333,7 +333,7 @@ std::string TLumDocument::GetBlockBuffer(int targetCode, int* unkept) {
     out += piece;
     if (line != BlockEndLine) out += "\r\n";
   }
-  if (unkept) *unkept += markers;
+  if (lostCharacters) *lostCharacters += markers;
   return out;
 }
 

@@ -51,9 +51,9 @@ class TLumDocument {
   void StripHtmlText();
 
   // Block text converted to a target code (kTargetUtf8: the text as a window font shows
-  // it); empty when nothing is marked. Adds to *unkept the characters the target cannot
-  // keep (written as markers).
-  std::string GetBlockBuffer(int targetCode, int* unkept = nullptr);
+  // it); empty when nothing is marked. Adds the characters the target code has no place
+  // for (written as markers) to *lostCharacters when it is given.
+  std::string GetBlockBuffer(int targetCode, long long* lostCharacters = nullptr);
   // Converts a piece of this document's text in place from its code to the target code;
   // returns the characters that became markers.
   int GetBlockStr(std::string& text, int targetCode) const;

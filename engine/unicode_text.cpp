@@ -58,34 +58,8 @@ bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 // or a line control.
 bool IsTextByte(unsigned byte) { return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f'; }
 
-// Writes characters in code page 949, '?' for those it cannot hold.
-class TKsWriter {
- public:
-  TKsWriter(unsigned char* dest, int& unkept) : dest_(dest), unkept_(unkept) {}
-  void Put(char32_t ch) {
-    if (ch < 0x80) {
-      dest_[out_++] = static_cast<unsigned char>(ch);
-      return;
-    }
-    const unsigned ks = ch <= 0xFFFF ? UnicodeToKs(char16_t(ch)) : 0;
-    if (ks == 0) {
-      Unkept();
-      return;
-    }
-    dest_[out_++] = static_cast<unsigned char>(ks >> 8);
-    dest_[out_++] = static_cast<unsigned char>(ks & 0xFF);
-  }
-  void Unkept() {
-    dest_[out_++] = '?';
-    ++unkept_;
-  }
-  size_t Written() const { return out_; }
-
- private:
-  unsigned char* dest_;
-  int& unkept_;
-  size_t out_ = 0;
-};
+// No character at all (a broken sequence, a lone surrogate): PutKs writes '?' and counts it.
+constexpr char32_t kNoCharacter = 0x110000;
 
 }  // namespace
 
@@ -148,26 +122,31 @@ bool LooksLikeUtf8(const unsigned char* sample, size_t size, bool cut) {
 }
 
 size_t UnicodeToKsText(int encoding, const unsigned char* src, size_t bytes, unsigned char* dest, int& unkept) {
-  TKsWriter writer(dest, unkept);
+  unsigned char* out = dest;
+  size_t unmapped = 0;
   if (encoding == teUtf8) {
     // Each character is read before its code is written, and is never shorter than it.
     for (size_t i = 0; i < bytes;) {
       const TDecoded decoded = DecodeUtf8(src + i, bytes - i);
       i += decoded.Length;
-      if (decoded.Valid) writer.Put(decoded.Char);
-      else writer.Unkept();
+      out = PutKs(out, decoded.Valid ? decoded.Char : kNoCharacter, unmapped);
     }
-    return writer.Written();
+  } else {
+    const bool bigEndian = encoding == teUtf16Be;
+    for (size_t i = 0; i + 1 < bytes; i += 2) {
+      char32_t unit = Utf16Unit(src + i, bigEndian);
+      // A surrogate pair is one character outside the code page: one '?' for both units.
+      if (IsHighSurrogate(unit) && i + 3 < bytes && IsLowSurrogate(Utf16Unit(src + i + 2, bigEndian))) {
+        unit = 0x10000;
+        i += 2;
+      } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+        unit = kNoCharacter;
+      }
+      out = PutKs(out, unit, unmapped);
+    }
   }
-  const bool bigEndian = encoding == teUtf16Be;
-  for (size_t i = 0; i + 1 < bytes; i += 2) {
-    const unsigned unit = Utf16Unit(src + i, bigEndian);
-    // A surrogate pair is one character outside the code page: one '?' for both units.
-    if (IsHighSurrogate(unit) && i + 3 < bytes && IsLowSurrogate(Utf16Unit(src + i + 2, bigEndian))) i += 2;
-    if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) writer.Unkept();
-    else writer.Put(unit);
-  }
-  return writer.Written();
+  unkept += int(unmapped);
+  return size_t(out - dest);
 }
 
 }  // namespace lumora

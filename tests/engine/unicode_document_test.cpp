@@ -83,7 +83,7 @@ TEST(UnicodeDocument, SavesAsUtf8AndShowsWhatWasWritten) {
   ASSERT_EQ(1, document.LoadFromFile(folder.Write("ks.txt", "\xB0\xA1\xAD\xA1\xCA\xA1\r\n")));
   document.BlockStart = 0;
   document.BlockEnd = document.OwnTextLength();
-  int unkept = 0;
+  long long unkept = 0;
   const std::string utf8 = document.GetBlockBuffer(kTargetUtf8, &unkept);
   EXPECT_EQ("가\xEF\xBF\xBD伽\r\n", utf8);
   EXPECT_EQ(1, unkept);
@@ -116,7 +116,7 @@ TEST(UnicodeDocument, ConversionsCountWhatTheTargetCannotKeep) {
   ASSERT_EQ(1, document.LoadFromFile(folder.Write("ks.txt", "\xB0\xA1\xAD\xA1"), hcKS));
   document.BlockStart = 0;
   document.BlockEnd = document.OwnTextLength();
-  int unkept = 0;
+  long long unkept = 0;
   EXPECT_EQ("\x88\x61\xD4\x80", document.GetBlockBuffer(hcJohab, &unkept));
   EXPECT_EQ(0, unkept);
   // Johab D4 FE has no KS counterpart: two blanks.
