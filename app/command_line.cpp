@@ -16,6 +16,7 @@
 #include "engine/layout.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
+#include "engine/unicode_text.h"
 #include "caption/caption_command.h"
 #include "reading/title_list_command.h"
 
@@ -26,27 +27,32 @@ const char kUsage[] =
     "Usage: lumora [FILE]\n"
     "       lumora --info [--wrap N] [--code N] [--ascii] FILE\n"
     "       lumora --cat [--code N] [--hanja] [--kana] FILE\n"
-    "       lumora --convert ks|johab|sjis [--code N] FILE OUT\n"
+    "       lumora --convert ks|johab|sjis|utf8 [--code N] FILE OUT\n"
     "       lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
     "                      [--font-set NAME] [--fast] [--wrap N] [--code N] FILE\n"
     "       lumora --titles FILE\n"
     "       lumora --captions FILE\n"
     "\n"
     "Lumora views plain-text documents in the legacy Korean codes (KS / code page 949,\n"
-    "Johab, Shift-JIS, UTF-16 or mixed line by line). It detects the code and shows the\n"
-    "text on a fixed character grid. With FILE alone it opens the file in a window (a\n"
-    "running Lumora of the same display and program home takes the file over, and this\n"
-    "start ends once it has it; not with OneExecute=0). SIGTERM and SIGHUP end the window\n"
-    "as Exit does, saving the recent list.\n"
+    "Johab, Shift-JIS, mixed line by line) and in UTF-8 and UTF-16 (shown in KS). It\n"
+    "detects the code and shows the text on a fixed character grid. With FILE alone it\n"
+    "opens the file in a window (a running Lumora of the same display and program home\n"
+    "takes the file over, and this start ends once it has it; not with OneExecute=0).\n"
+    "SIGTERM and SIGHUP end the window as Exit does, saving the recent list.\n"
     "\n"
     "Commands that need no display:\n"
     "  --info FILE     print what loading finds: code=N name=NAME unicode=U kind=K\n"
     "                  bytes=B lines=L cut=C (code 0 KS, 1 KSSM, 2 ASCII, 3 Mix, 4 S-JIS;\n"
-    "                  kind 1 text, 2 HTML, 3 DIZ/NFO; bytes with the line end loading adds;\n"
-    "                  display lines at 256 columns; cut 1 when lines past 512,000 are cut)\n"
+    "                  unicode: bytes of the byte-order mark; kind 1 text, 2 HTML, 3 DIZ/NFO;\n"
+    "                  bytes with the line end loading adds; display lines at 256 columns;\n"
+    "                  cut 1 when lines past 512,000 are cut); a Unicode file, shown in KS,\n"
+    "                  adds encoding=UTF-8|UTF-16LE|UTF-16BE and unkept=X, the characters\n"
+    "                  KS cannot hold (shown as ?)\n"
     "  --cat FILE      write the whole text in UTF-8 as the viewer shows it\n"
     "  --convert CODE FILE OUT\n"
-    "                  save the document in KS, Johab (KSSM) or Shift-JIS to OUT\n"
+    "                  save the document in KS, Johab (KSSM), Shift-JIS or UTF-8 (the text\n"
+    "                  as the viewer shows it) to OUT; characters the target cannot keep\n"
+    "                  are written as markers and counted on standard error\n"
     "  --render OUT.png FILE\n"
     "                  draw one page as the viewer draws it into a PNG (from line N,\n"
     "                  window size WxH, the 16- or 24-dot bitmap font or a window font,\n"
@@ -123,9 +129,11 @@ int Load(TLumDocument& document, const TCommand& command) {
 int Info(const TCommand& command) {
   TLumDocument document;
   if (const int status = Load(document, command)) return status;
-  std::printf("code=%d name=%s unicode=%d kind=%d bytes=%d lines=%d cut=%d\n", document.HanCode,
+  std::printf("code=%d name=%s unicode=%d kind=%d bytes=%d lines=%d cut=%d", document.HanCode,
               HanCodeName(document.HanCode, true), document.UnicodeBom, document.FileKind,
               document.TextLength, document.LineCount, document.IndexCut ? 1 : 0);
+  if (document.IsUnicode()) std::printf(" encoding=%s unkept=%d", TextEncodingName(document.Encoding), document.UnkeptChars);
+  std::printf("\n");
   return kExitOk;
 }
 
@@ -180,11 +188,7 @@ int Cat(const TCommand& command) {
       dest = KsLineToUtf8(text + start, bytes, false, dest);
     } else {
       line.assign(reinterpret_cast<const char*>(text) + start, size_t(bytes));
-      unsigned char* copy = reinterpret_cast<unsigned char*>(line.data());
-      int lineCode = 0;
-      const int prepared = GetStrHanCode(copy, bytes, document.HanCode, options, lineCode);
-      dest = prepared == hcAscii ? SingleByteLineToUtf8(copy, bytes, dest)
-                                 : KsLineToUtf8(copy, bytes, lineCode == hcShiftJis, dest);
+      dest = DisplayLineToUtf8(reinterpret_cast<unsigned char*>(line.data()), bytes, document.HanCode, options, dest);
     }
     out.Commit(dest);
     start = end;
@@ -193,17 +197,21 @@ int Cat(const TCommand& command) {
 }
 
 int Convert(const TCommand& command) {
-  static const std::map<std::string, int> targets = {{"ks", hcKS}, {"johab", hcJohab}, {"sjis", hcShiftJis}};
+  static const std::map<std::string, int> targets = {
+      {"ks", hcKS}, {"johab", hcJohab}, {"sjis", hcShiftJis}, {"utf8", kTargetUtf8}};
   TLumDocument document;
   if (const int status = Load(document, command)) return status;
   // The whole document is written without the line end that loading appended.
   document.BlockStart = 0;
   document.BlockEnd = document.OwnTextLength();
-  const std::string text = document.GetBlockBuffer(targets.at(command.Target));
+  // What loading could not hold is lost as well as what the target cannot.
+  long long unkept = document.UnkeptChars;
+  const std::string text = document.GetBlockBuffer(targets.at(command.Target), &unkept);
   if (!WriteFileAtomically(command.Files[1], text.data(), text.size())) {
     std::fputs("Cannot open this file.\n", stderr);
     return kExitCannotOpen;
   }
+  if (unkept > 0) std::fprintf(stderr, "%lld characters could not be kept; they are written as markers.\n", unkept);
   return kExitOk;
 }
 
@@ -239,7 +247,7 @@ bool RunCommandLine(int argc, char** argv, int& exitCode) {
   }
   if (first != "--info" && first != "--cat" && first != "--convert") return false;
   TCommand command;
-  const bool known = first != "--convert" || (args.size() > 1 && (args[1] == "ks" || args[1] == "johab" || args[1] == "sjis"));
+  const bool known = first != "--convert" || (args.size() > 1 && (args[1] == "ks" || args[1] == "johab" || args[1] == "sjis" || args[1] == "utf8"));
   if (!known || !Parse(args, command)) {
     std::fputs(kUsage, stderr);
     exitCode = kExitUsage;

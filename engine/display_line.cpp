@@ -1,5 +1,6 @@
 #include "engine/display_line.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -19,7 +20,8 @@ constexpr char32_t kCodePage437[] =
 }  // namespace
 
 int GetStrHanCode(unsigned char* text, int length, int documentCode, const TDisplayOptions& options,
-                  int& outCode) {
+                  int& outCode, int* unkept) {
+  int markers = 0;
   int code = documentCode;
   if (code == hcMix) {
     code = DetectHanCode(text, length, false, options.JisFileExist ? SharedKanjiTable() : nullptr);
@@ -27,16 +29,35 @@ int GetStrHanCode(unsigned char* text, int length, int documentCode, const TDisp
   outCode = code;
   const bool shiftJisLine = code == hcShiftJis;
   if (shiftJisLine) {
-    if (const TKanjiTable* kanji = SharedKanjiTable()) kanji->ShiftJisToHan(hcKS, text, length);
+    if (const TKanjiTable* kanji = SharedKanjiTable()) markers += kanji->ShiftJisToHan(hcKS, text, length);
     code = hcKS;
   }
   if (code != hcAscii) {
     if (options.HanjaMode) HanjaToHangul(text, code);
     if (options.JapanMode) KanaToHangul(text, code);
   }
-  if (options.FontType != ftTrueType && code == hcKS) ConvertHanCode(hcKS, hcJohab, text, shiftJisLine);
-  if (options.FontType == ftTrueType && code == hcJohab) ConvertHanCode(hcJohab, hcKS, text, shiftJisLine);
+  if (options.FontType != ftTrueType && code == hcKS) markers += ConvertHanCode(hcKS, hcJohab, text, shiftJisLine);
+  if (options.FontType == ftTrueType && code == hcJohab) markers += ConvertHanCode(hcJohab, hcKS, text, shiftJisLine);
+  if (unkept) *unkept += markers;
   return code;
+}
+
+char* DisplayLineToUtf8(unsigned char* text, int length, int documentCode, const TDisplayOptions& options,
+                        char* dest, int* unkept) {
+  TDisplayOptions windowFont = options;
+  windowFont.FontType = ftTrueType;
+  int lineCode = 0;
+  const int prepared = GetStrHanCode(text, length, documentCode, windowFont, lineCode, unkept);
+  if (prepared == hcAscii) return SingleByteLineToUtf8(text, length, dest);
+  char* const start = dest;
+  dest = KsLineToUtf8(text, length, lineCode == hcShiftJis, dest);
+  if (unkept) {
+    // Code page 949 has no U+FFFD of its own: each one stands for a code without character.
+    static const char kReplacementUtf8[] = "\xEF\xBF\xBD";
+    for (char* at = start; (at = std::search(at, dest, kReplacementUtf8, kReplacementUtf8 + 3)) != dest; at += 3)
+      ++*unkept;
+  }
+  return dest;
 }
 
 // UTF-8 of every code, packed as up to three bytes and their count in the top byte: the

@@ -14,6 +14,10 @@ enum THanCode : int {
 
 constexpr int kHanCodeCount = 5;
 
+// A target of saving and --convert besides the codes: UTF-8, the text as a window font
+// shows it. Never a document's code.
+constexpr int kTargetUtf8 = 5;
+
 // Name of a code for the status bar and the command line; english selects the English name.
 const char* HanCodeName(int code, bool english);
 

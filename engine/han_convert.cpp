@@ -67,20 +67,23 @@ unsigned JohabToKsCode(unsigned johab) {
   return 0;
 }
 
-void ConvertHanCode(int source, int target, unsigned char* text, bool shiftJisLine) {
-  if (source == target) return;
+int ConvertHanCode(int source, int target, unsigned char* text, bool shiftJisLine) {
+  if (source == target) return 0;
+  int unkept = 0;
   unsigned (*const convert)(unsigned) = source == 0 ? KsToJohabCode : JohabToKsCode;
   for (unsigned char* p = text; *p != 0; ++p) {
     if (*p < 0x80) continue;
-    if (p[1] == 0) return;
+    if (p[1] == 0) break;
     const unsigned code = unsigned(p[0]) << 8 | p[1];
     if (!(shiftJisLine && IsKeptKanji(code))) {
       const unsigned converted = convert(code);
+      if (converted == 0) ++unkept;
       p[0] = converted == 0 ? ' ' : static_cast<unsigned char>(converted >> 8);
       p[1] = converted == 0 ? ' ' : static_cast<unsigned char>(converted & 0xFF);
     }
     ++p;
   }
+  return unkept;
 }
 
 }  // namespace lumora

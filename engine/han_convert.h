@@ -9,8 +9,8 @@ unsigned JohabToKsCode(unsigned johab);
 
 // Converts a NUL-terminated text in place from one code to the other. Source 0 converts
 // KS -> Johab, any other source Johab -> KS; nothing happens when source equals target.
-// A code without counterpart becomes two spaces. In a Shift-JIS line (shiftJisLine) the
-// kept kanji are left as they are.
-void ConvertHanCode(int source, int target, unsigned char* text, bool shiftJisLine = false);
+// A code without counterpart becomes two spaces; returns how many did. In a Shift-JIS line
+// (shiftJisLine) the kept kanji are left as they are.
+int ConvertHanCode(int source, int target, unsigned char* text, bool shiftJisLine = false);
 
 }  // namespace lumora

@@ -39,20 +39,24 @@ std::uint32_t ReadLe32(const unsigned char* p) {
 }
 
 // Walks a NUL-terminated text and replaces every pair but the kept kanji by translate(code),
-// or by "##" when translate gives -1. A non-negative limit stops after that many bytes.
+// or by "##" when translate gives -1; returns how many became "##". A non-negative limit
+// stops after that many bytes.
 template <typename Translate>
-void ConvertPairs(unsigned char* text, int limit, Translate translate) {
+int ConvertPairs(unsigned char* text, int limit, Translate translate) {
+  int unkept = 0;
   for (size_t pos = 0; text[pos] != 0 && (limit < 0 || pos < size_t(limit)); ++pos) {
     if (text[pos] < 0x80) continue;
-    if (text[pos + 1] == 0) return;
+    if (text[pos + 1] == 0) break;
     const unsigned code = unsigned(text[pos]) << 8 | text[pos + 1];
     if (!IsKeptKanji(code)) {
       const long converted = translate(code);
+      if (converted < 0) ++unkept;
       text[pos] = converted < 0 ? '#' : static_cast<unsigned char>(converted >> 8);
       text[pos + 1] = converted < 0 ? '#' : static_cast<unsigned char>(converted & 0xFF);
     }
     ++pos;
   }
+  return unkept;
 }
 
 }  // namespace
@@ -131,15 +135,15 @@ std::unique_ptr<TKanjiTable> TKanjiTable::Load(const std::string& path) {
 
 bool TKanjiTable::HoldsShiftJis(unsigned code) const { return Group::Search(groups_, 0, 0, code) >= 0; }
 
-void TKanjiTable::ShiftJisToHan(int target, unsigned char* text, int limit) const {
+int TKanjiTable::ShiftJisToHan(int target, unsigned char* text, int limit) const {
   const int column = target == 1 ? 2 : 1;
-  ConvertPairs(text, limit, [this, column](unsigned code) { return Group::Search(groups_, 0, column, code); });
+  return ConvertPairs(text, limit, [this, column](unsigned code) { return Group::Search(groups_, 0, column, code); });
 }
 
-void TKanjiTable::HanToShiftJis(int source, unsigned char* text, int limit) const {
-  if (source != 0 && source != 1) return;
+int TKanjiTable::HanToShiftJis(int source, unsigned char* text, int limit) const {
+  if (source != 0 && source != 1) return 0;
   const int column = source + 1;  // KS or Johab
-  ConvertPairs(text, limit, [this, column](unsigned code) { return Group::Search(groups_, column, 0, code); });
+  return ConvertPairs(text, limit, [this, column](unsigned code) { return Group::Search(groups_, column, 0, code); });
 }
 
 const TKanjiTable* SharedKanjiTable() {

@@ -26,10 +26,11 @@ class TKanjiTable {
   bool HoldsShiftJis(unsigned code) const;
 
   // Shift-JIS to KS (target 0) or Johab (target 1) in place; unknown pairs become "##",
-  // kept kanji stay. A non-negative limit stops the walk after that many bytes.
-  void ShiftJisToHan(int target, unsigned char* text, int limit) const;
+  // kept kanji stay. A non-negative limit stops the walk after that many bytes. Both
+  // directions return how many pairs became "##".
+  int ShiftJisToHan(int target, unsigned char* text, int limit) const;
   // KS (source 0) or Johab (source 1) to Shift-JIS in place; other sources are left alone.
-  void HanToShiftJis(int source, unsigned char* text, int limit) const;
+  int HanToShiftJis(int source, unsigned char* text, int limit) const;
 
  private:
   TKanjiTable() = default;

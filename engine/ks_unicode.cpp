@@ -21,9 +21,6 @@ const std::array<std::uint16_t, 0x10000>& ReverseTable() {
   return reverse;
 }
 
-bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 }  // namespace
 
 char16_t KsToUnicode(unsigned code) {
@@ -34,29 +31,20 @@ char16_t KsToUnicode(unsigned code) {
 
 unsigned UnicodeToKs(char16_t ch) { return ch < 0x80 ? 0 : ReverseTable()[ch]; }
 
-size_t Utf16LeToKs(const unsigned char* src, size_t bytes, unsigned char* dest) {
-  size_t out = 0;
-  for (size_t i = 0; i + 1 < bytes; i += 2) {
-    const unsigned unit = src[i] | unsigned(src[i + 1]) << 8;
-    if (unit < 0x80) {
-      dest[out++] = static_cast<unsigned char>(unit);
-      continue;
-    }
-    // A surrogate pair is one character outside the code page: one '?' for both units.
-    if (IsHighSurrogate(unit) && i + 3 < bytes && IsLowSurrogate(src[i + 2] | unsigned(src[i + 3]) << 8)) {
-      dest[out++] = '?';
-      i += 2;
-      continue;
-    }
-    const unsigned ks = UnicodeToKs(char16_t(unit));
-    if (ks == 0) {
-      dest[out++] = '?';
-    } else {
-      dest[out++] = static_cast<unsigned char>(ks >> 8);
-      dest[out++] = static_cast<unsigned char>(ks & 0xFF);
-    }
+unsigned char* PutKs(unsigned char* dest, char32_t ch, size_t& unmapped) {
+  if (ch < 0x80) {
+    *dest++ = static_cast<unsigned char>(ch);
+    return dest;
   }
-  return out;
+  const unsigned ks = ch < 0x10000 ? UnicodeToKs(char16_t(ch)) : 0;
+  if (ks == 0) {
+    *dest++ = '?';
+    ++unmapped;
+  } else {
+    *dest++ = static_cast<unsigned char>(ks >> 8);
+    *dest++ = static_cast<unsigned char>(ks & 0xFF);
+  }
+  return dest;
 }
 
 char* PutUtf8(char* dest, char32_t ch) {

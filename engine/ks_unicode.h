@@ -13,9 +13,10 @@ char16_t KsToUnicode(unsigned code);
 // Characters below 0x80 are single bytes and are not looked up here.
 unsigned UnicodeToKs(char16_t ch);
 
-// UTF-16 little-endian bytes to code page 949 in dest (which holds at least `bytes` bytes);
-// characters the code page cannot hold become '?'. Returns the bytes written.
-size_t Utf16LeToKs(const unsigned char* src, size_t bytes, unsigned char* dest);
+// Puts the code page 949 form of a Unicode character at dest and returns its end: one byte
+// below 0x80, else a pair. A character the code page cannot hold becomes '?' and is counted
+// in `unmapped`.
+unsigned char* PutKs(unsigned char* dest, char32_t ch, size_t& unmapped);
 
 // Writes the UTF-8 form of a Unicode scalar value (at most 4 bytes) and returns its end;
 // anything that is not a scalar value becomes U+FFFD.

@@ -8,14 +8,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/document_form.h"
+#include "engine/display_line.h"
 #include "engine/file_type.h"
 #include "engine/han_code.h"
 #include "engine/han_convert.h"
 #include "engine/han_detect.h"
 #include "engine/html_strip.h"
 #include "engine/kanji_table.h"
-#include "engine/ks_unicode.h"
 #include "engine/layout.h"
+#include "engine/unicode_text.h"
 
 namespace lumora {
 
@@ -25,7 +27,6 @@ bool TLumDocument::JisFileExist = false;
 namespace {
 
 constexpr int kIndexCapacity = TLumDocument::kMaxLines + 3;
-constexpr int kBinaryProbeBytes = 1024;
 constexpr unsigned char kOldEndOfFile = 0x1A;
 
 std::unique_ptr<unsigned char[]> NewBuffer(size_t textLength) {
@@ -84,22 +85,24 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   if (read < length && std::ferror(checked->File)) return 0;
   int textLength = read;
 
-  UnicodeBom = 0;
   Modified = false;
   FileName = fileName;
   FileSize = info.st_size;
-  const int probe = std::min(textLength, kBinaryProbeBytes);
-  if (probe >= 2 && buffer[0] == 0xFF && buffer[1] == 0xFE) {
-    UnicodeBom = 2;
-  } else if (!ReadBinary && std::memchr(buffer.get(), 0, size_t(probe))) {
+  const TDocumentForm form =
+      DecideDocumentForm(buffer.get(), size_t(textLength), textLength < FileSize, checked->Kind, ReadBinary);
+  if (form.Binary) {
     Clear();
     FileName = fileName;
     return -1;
   }
+  UnicodeBom = form.BomBytes;
+  Encoding = form.Encoding;
+  UnkeptChars = 0;
   const int topOffset = TopLine > 0 && TopLine < LineCount ? LineStart[TopLine] : 0;
 
-  if (UnicodeBom) {
-    textLength = int(Utf16LeToKs(buffer.get() + 2, size_t(textLength - 2), buffer.get()));
+  if (IsUnicode()) {
+    textLength = int(UnicodeToKsText(Encoding, buffer.get() + UnicodeBom, size_t(textLength - UnicodeBom),
+                                     buffer.get(), UnkeptChars));
   }
   if (textLength > 0 && buffer[textLength - 1] == kOldEndOfFile) buffer[textLength - 1] = ' ';
   TakeBuffer(std::move(buffer), AppendLineEnd(buffer.get(), textLength));
@@ -114,6 +117,8 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
 
   if (FileKind == fkDescription) HanCode = 2;
   else if (code >= 0) HanCode = code;
+  else if (IsUnicode()) HanCode = hcKS;  // what the conversion made of it
+  else if (form.DeclaredCode >= 0) HanCode = form.DeclaredCode;
   else if (MixMode) HanCode = 3;
   else if (AutoDetect) HanCode = DetectHanCode(Buffer(), TextLength, true, ShiftJisCheck());
   else HanCode = 0;
@@ -148,14 +153,20 @@ void TLumDocument::Clear() {
 
 void TLumDocument::ReplaceText(const std::string& text, const std::string& fileName, int code) {
   std::unique_ptr<unsigned char[]> buffer = NewBuffer(text.size() + 3);
-  std::memcpy(buffer.get(), text.data(), text.size());
-  const int textLength = AppendLineEnd(buffer.get(), int(text.size()));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  // What was written is in the chosen code now.
+  Encoding = code == kTargetUtf8 ? teUtf8 : teLegacy;
+  UnkeptChars = 0;
+  size_t size = text.size();
+  if (IsUnicode()) size = UnicodeToKsText(Encoding, bytes, size, buffer.get(), UnkeptChars);
+  else std::memcpy(buffer.get(), bytes, size);
+  const int textLength = AppendLineEnd(buffer.get(), int(size));
   TakeBuffer(std::move(buffer), textLength);
   appendedLineEnd_ = TextLength ? 2 : 0;
   FileName = fileName;
   Modified = false;
-  HanCode = code;
-  UnicodeBom = 0;  // what was written is in the chosen code now
+  HanCode = IsUnicode() ? hcKS : code;
+  UnicodeBom = 0;
   SetTextWordWrap(WrapCols, TabSize);
 }
 
@@ -267,29 +278,46 @@ void TLumDocument::GetBlockPos() {
   }
 }
 
-void TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
+int TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
   unsigned char* bytes = reinterpret_cast<unsigned char*>(text.data());
+  if (targetCode == kTargetUtf8) {
+    // Line by line as the view draws it: a Mix document decides the code of each line.
+    TDisplayOptions options;
+    options.JisFileExist = JisFileExist;
+    std::string utf8, line;
+    int unkept = 0;
+    for (size_t start = 0; start < text.size();) {
+      const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+      line.assign(text, start, end - start);
+      const size_t base = utf8.size();
+      utf8.resize(base + 3 * line.size());
+      char* written = DisplayLineToUtf8(reinterpret_cast<unsigned char*>(line.data()), int(line.size()), HanCode,
+                                        options, utf8.data() + base, &unkept);
+      utf8.resize(size_t(written - utf8.data()));
+      start = end;
+    }
+    text = std::move(utf8);
+    return unkept;
+  }
   int source = HanCode;
   if (source == hcMix) source = DetectHanCode(bytes, int(text.size()), false, ShiftJisCheck());
-  if (targetCode == source || source == 2) return;
+  if (targetCode == source || source == 2) return 0;
   const TKanjiTable* kanji = SharedKanjiTable();
-  if (source == 4) {
-    if (kanji) kanji->ShiftJisToHan(targetCode == 1 ? 1 : 0, bytes, -1);
-  } else if (targetCode == 4) {
-    if (kanji) kanji->HanToShiftJis(source, bytes, -1);
-  } else {
-    ConvertHanCode(source, targetCode, bytes);
-  }
+  if (source == 4) return kanji ? kanji->ShiftJisToHan(targetCode == 1 ? 1 : 0, bytes, -1) : 0;
+  if (targetCode == 4) return kanji ? kanji->HanToShiftJis(source, bytes, -1) : 0;
+  return ConvertHanCode(source, targetCode, bytes);
 }
 
-std::string TLumDocument::GetBlockBuffer(int targetCode) {
+std::string TLumDocument::GetBlockBuffer(int targetCode, long long* lostCharacters) {
   if (!buffer_ || !HasBlock()) return std::string();
   const int start = std::min(BlockStart, BlockEnd), end = std::max(BlockStart, BlockEnd);
   const char* text = reinterpret_cast<const char*>(Buffer());
+  int markers = 0;
   if (!BoxBlock) {
     std::string block(text + start, size_t(end - start));
     if (block.back() == '\r') block += '\n';
-    GetBlockStr(block, targetCode);
+    markers = GetBlockStr(block, targetCode);
+    if (lostCharacters) *lostCharacters += markers;
     return block;
   }
   GetBlockPos();
@@ -301,10 +329,11 @@ std::string TLumDocument::GetBlockBuffer(int targetCode) {
     const int to = std::min(GetStrPos(p, length, BlockEndOffset, 4, TabSize), length);
     std::string piece = to > from ? std::string(reinterpret_cast<const char*>(p) + from, size_t(to - from)) : "";
     if (!piece.empty() && piece.back() == '\r') piece.pop_back();
-    GetBlockStr(piece, targetCode);
+    markers += GetBlockStr(piece, targetCode);
     out += piece;
     if (line != BlockEndLine) out += "\r\n";
   }
+  if (lostCharacters) *lostCharacters += markers;
   return out;
 }
 

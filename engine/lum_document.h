@@ -43,27 +43,35 @@ class TLumDocument {
   int OwnTextLength() const { return TextLength - appendedLineEnd_; }
 
   // Makes `text` the document (as after saving): the loader's line end is appended again,
-  // nothing is marked, Modified is cleared.
+  // nothing is marked, Modified is cleared. Text saved as UTF-8 (kTargetUtf8) is shown as
+  // a UTF-8 document is.
   void ReplaceText(const std::string& text, const std::string& fileName, int code);
 
   // Strips HTML from the loaded text (the HTML switch turned on).
   void StripHtmlText();
 
-  // Block text converted to a target code; empty when nothing is marked.
-  std::string GetBlockBuffer(int targetCode);
-  // Converts a piece of this document's text in place from its code to the target code.
-  void GetBlockStr(std::string& text, int targetCode) const;
+  // Block text converted to a target code (kTargetUtf8: the text as a window font shows
+  // it); empty when nothing is marked. Adds the characters the target code has no place
+  // for (written as markers) to *lostCharacters when it is given.
+  std::string GetBlockBuffer(int targetCode, long long* lostCharacters = nullptr);
+  // Converts a piece of this document's text in place from its code to the target code;
+  // returns the characters that became markers.
+  int GetBlockStr(std::string& text, int targetCode) const;
   // Orders the block pointers and derives the block's lines and offsets.
   void GetBlockPos();
   // Deletes the marked bytes from the text and re-indexes.
   void ClearSelection();
   bool HasBlock() const { return BlockStart != BlockEnd; }
+  // A UTF-8 or UTF-16 document: its text was converted, its code is not changed.
+  bool IsUnicode() const { return Encoding != 0; }
 
   // Document facts.
   int TextLength = 0;
   long long FileSize = 0;
   std::string FileName;
-  int UnicodeBom = 0;
+  int UnicodeBom = 0;   // bytes of the byte-order mark the file began with
+  int Encoding = 0;     // TTextEncoding of the file; a Unicode file is shown converted to KS
+  int UnkeptChars = 0;  // characters of a Unicode file that KS cannot hold, shown as '?'
   int HanCode = 0;
   int FileKind = 1;
   bool Modified = false;

@@ -65,6 +65,12 @@ inline constexpr TTextPair kCodeNames[] = {
 // The name of a code index; an index outside 0 .. 4 gets the name of code 0.
 inline const TTextPair& CodeName(int code) { return kCodeNames[code >= 0 && code <= 4 ? code : 0]; }
 
+// Status panel 0 of an open document: UTF-8 by its name, UTF-16 as "Unicode", else the code.
+inline constexpr TTextPair kUtf8Name = {"UTF-8", "UTF-8"};
+inline const TTextPair& DocumentCodeName(bool utf8, bool unicode, int code) {
+  return utf8 ? kUtf8Name : unicode ? kMessages[msgUniCode] : CodeName(code);
+}
+
 // Status panels 1 and 2: the second text while Hanja (kana) are shown as Hangul.
 inline constexpr TTextPair kHanjaIndicator[] = {{"漢字", "Hanja"}, {"한글", "Han"}};
 inline constexpr TTextPair kKanaIndicator[] = {{"あ", "Jap"}, {"일", "Kor"}};

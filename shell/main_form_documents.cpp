@@ -138,6 +138,11 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
   UpdateStatusBar();
   if (KanjiTableMissingFor(view->Doc.HanCode)) ShowFlashMessage(LangText(kKanjiTableMissingKorean, kKanjiTableMissing), 4000);
   FollowTitleList(true);
+  // Characters a Unicode file holds and KS does not show as '?': say how many there are.
+  if (view->Doc.UnkeptChars > 0)
+    ShowFlashMessage(LangText("%1개의 문자는 표시할 수 없어 ?로 보입니다.", "%1 characters cannot be shown: they show as ?")
+                         .arg(view->Doc.UnkeptChars),
+                     2000);
   ReportOpenedFile(path);
   return true;
 }

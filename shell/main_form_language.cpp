@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "engine/unicode_text.h"
 #include "engine/view/lum_view.h"
 #include "shell/interface_language.h"
 #include "shell/language_texts.h"
@@ -21,9 +22,9 @@ void TMainForm::SwitchLanguage(int index) {
 
   const auto text = [index](const TTextPair& pair) { return QString::fromUtf8(TextIn(pair, index)); };
   if (StatusPanels[0]) {
-    const bool unicode = HasDocument() && CurrentView->Doc.UnicodeBom != 0;
-    StatusPanels[0]->setText(unicode ? text(kMessages[msgUniCode])
-                                     : text(CodeName(HasDocument() ? CurrentView->Doc.HanCode : 0)));
+    const TLumDocument* doc = HasDocument() ? &CurrentView->Doc : nullptr;
+    StatusPanels[0]->setText(text(doc ? DocumentCodeName(doc->Encoding == teUtf8, doc->IsUnicode(), doc->HanCode)
+                                      : CodeName(0)));
   }
   if (StatusPanels[1]) StatusPanels[1]->setText(text(kHanjaIndicator[MenuItem("mnuChangeHanja")->isChecked()]));
   if (StatusPanels[5]) StatusPanels[5]->setText(text(kMessages[msgAbout]));

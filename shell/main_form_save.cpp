@@ -1,4 +1,4 @@
-// Saving the document or its marked block in KS, KSSM or Shift-JIS, and the code change.
+// Saving the document or its marked block in KS, KSSM, Shift-JIS or UTF-8, and the code change.
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -6,6 +6,8 @@
 
 #include "chrome/path_text.h"
 #include "engine/atomic_file.h"
+#include "engine/han_code.h"
+#include "engine/unicode_text.h"
 #include "engine/view/lum_view.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
@@ -15,13 +17,18 @@ namespace lumora {
 namespace {
 
 // The save dialog's entries and the code each one writes.
-constexpr const char* kSaveFilters[] = {"KS text(*.txt)", "KSSM text(*.txt)", "S-JIS text(*.txt)"};
-constexpr int kSaveFilterCodes[] = {0, 1, 4};
+constexpr const char* kSaveFilters[] = {"KS text(*.txt)", "KSSM text(*.txt)", "S-JIS text(*.txt)",
+                                        "UTF-8 text(*.txt)"};
+constexpr int kSaveFilterCodes[] = {0, 1, 4, kTargetUtf8};
+
+// The code a document is saved in without a dialog: a UTF-8 document stays UTF-8.
+int OwnSaveCode(const TLumDocument& doc) { return doc.Encoding == teUtf8 ? kTargetUtf8 : doc.HanCode; }
 
 // The entry that matches a document's code; a Mix document takes KS (it has no entry of its
 // own), ASCII keeps the entry chosen last.
 int SaveFilterFor(int code, int last) {
   switch (code) {
+    case kTargetUtf8: return 3;
     case 1: return 1;
     case 4: return 2;
     case 2: return last;
@@ -45,7 +52,7 @@ void TMainForm::SaveCommand() {
     SaveAsCommand();
     return;
   }
-  WriteDocument(PathToQString(CurrentView->Doc.FileName), CurrentView->Doc.HanCode, false);
+  WriteDocument(PathToQString(CurrentView->Doc.FileName), OwnSaveCode(CurrentView->Doc), false);
 }
 
 void TMainForm::SaveAsCommand() {
@@ -68,7 +75,7 @@ bool TMainForm::RunSaveDialog(QString& path, int& code, bool& append) {
   for (const char* filter : kSaveFilters) filters << QString::fromLatin1(filter);
   dialog.setNameFilters(filters);
   // The entry first: choosing an entry gives the proposed name the entry's extension.
-  dialog.selectNameFilter(filters[SaveFilterFor(CurrentView->Doc.HanCode, saveFilterIndex_)]);
+  dialog.selectNameFilter(filters[SaveFilterFor(OwnSaveCode(CurrentView->Doc), saveFilterIndex_)]);
   dialog.setDirectory(QFileInfo(current).absolutePath());
   dialog.selectFile(ProposedName(current));
   QStringList chosen;
@@ -130,7 +137,7 @@ bool TMainForm::WriteDocument(const QString& path, int code, bool append) {
 }
 
 void TMainForm::ChangeHanCode() {
-  if (!HasDocument() || CurrentView->Doc.UnicodeBom) return;
+  if (!HasDocument() || CurrentView->Doc.IsUnicode()) return;
   TLumDocument& doc = CurrentView->Doc;
   const int old = doc.HanCode;
   doc.HanCode = old >= 0 && old < 4 ? old + 1 : 0;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 
+#include "engine/unicode_text.h"
 #include "engine/view/lum_view.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
@@ -20,8 +21,7 @@ void TMainForm::UpdateStatusBar() {
   if (auto* copy = findChild<QAbstractButton*>("CopyButton")) copy->setEnabled(open && doc->HasBlock());
   QString code;
   if (!open) code = Tr(CodeName(Settings.Options.MixedFile ? 3 : 0));
-  else if (doc->UnicodeBom) code = Tr(msgUniCode);
-  else code = Tr(CodeName(doc->HanCode));
+  else code = Tr(DocumentCodeName(doc->Encoding == teUtf8, doc->IsUnicode(), doc->HanCode));
   const int top = open && doc->LineCount > 0 ? CurrentView->TopLine() + 1 : 0;
   const int lines = open ? std::max(0, doc->LineCount - 1) : 0;
   const long long size = open ? doc->FileSize : 0;

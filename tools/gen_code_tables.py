@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Generates the code tables that the engine and the Shift-JIS conversion use.
 
-Only Python's own codecs are read: cp949 (KS X 1001 with the Unified Hangul extension),
-johab (KS X 1001 annex 3) and cp932 (Shift-JIS with the NEC and IBM rows). The output is
-committed; run this again only to rebuild it:
+Python's own codecs give the mappings: cp949 (KS X 1001 with the Unified Hangul extension),
+johab (KS X 1001 annex 3) and cp932 (Shift-JIS with the NEC and IBM rows). For the Japanese
+kanji that KS X 1001 lacks, the kanji table takes their traditional forms from the variant
+data of Unicode's Unihan database and of KANJIDIC2 (Debian: unicode-data, kanjidic-xml).
+The output is committed; run this again only to rebuild it:
 
     python3 tools/gen_code_tables.py
 
@@ -11,7 +13,10 @@ Writes engine/generated/ks_unicode_table.inc, engine/generated/han_johab_table.i
 data/Kanji.tbl, relative to the repository root.
 """
 
+import bz2
+import gzip
 import os
+import re
 import struct
 import sys
 
@@ -148,24 +153,106 @@ def nec_copy_of_ibm_row(sjis):
     return 1 if 0xED00 <= sjis <= 0xEEFF else 0
 
 
+UNIHAN_VARIANTS = "/usr/share/unicode/Unihan_Variants.txt.bz2"
+KANJIDIC = "/usr/share/edict/kanjidic2.xml.gz"
+# Unihan's kinds of variant, the traditional form first.
+UNIHAN_KINDS = ["kTraditionalVariant", "kZVariant", "kSemanticVariant", "kSpecializedSemanticVariant"]
+LONG_VOWEL_MARK, KS_DASH = "\u30FC", 0xA1AA   # ー shows as the KS dash ―
+
+
+def unihan_variants():
+    """{kind: {character: [variant characters]}} from Unihan_Variants.txt."""
+    variants = {kind: {} for kind in UNIHAN_KINDS}
+    with bz2.open(UNIHAN_VARIANTS, "rt", encoding="utf-8") as lines:
+        for line in lines:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 3 or fields[1] not in variants:
+                continue
+            char = chr(int(fields[0][2:], 16))
+            targets = [chr(int(t.split("<")[0][2:], 16)) for t in fields[2].split()]
+            variants[fields[1]].setdefault(char, []).extend(t for t in targets if t != char)
+    return variants
+
+
+def jis_char(kind, value):
+    """The character of a KANJIDIC2 variant reference, or None."""
+    try:
+        if kind == "ucs":
+            return chr(int(value, 16))
+        plane, row, cell = (int(n) for n in value.split("-")) if value.count("-") == 2 \
+            else (1, *(int(n) for n in value.split("-")))
+        pair = bytes([row + 0xA0, cell + 0xA0])
+        if kind == "jis208":
+            return pair.decode("euc_jp")
+        if kind == "jis212":
+            return (b"\x8f" + pair).decode("euc_jp")
+    except (ValueError, UnicodeDecodeError):
+        return None
+    return None
+
+
+def kanjidic_variants():
+    """{character: [variant characters]} from KANJIDIC2's variant entries (the old forms of
+    Japanese simplified kanji among them)."""
+    variants = {}
+    with gzip.open(KANJIDIC, "rt", encoding="utf-8") as xml:
+        text = xml.read()
+    for entry in re.finditer(r"<character>(.*?)</character>", text, re.S):
+        body = entry.group(1)
+        literal = re.search(r"<literal>(.*?)</literal>", body).group(1)
+        for kind, value in re.findall(r'<variant var_type="(\w+)">([^<]+)</variant>', body):
+            char = jis_char(kind, value)
+            if char and char != literal:
+                variants.setdefault(literal, []).append(char)
+    return variants
+
+
+def ks_hanja(char):
+    """The KS code of a character when it is a KS Hanja (lead CA..FD), else None."""
+    ks = double_byte(char, "cp949")
+    return ks if ks is not None and 0xCA <= ks >> 8 <= 0xFD else None
+
+
+def traditional_ks(char, unihan, kanjidic):
+    """The KS Hanja of a kanji's traditional form: Unihan's traditional variant first, then
+    KANJIDIC2's variants, then Unihan's other variants; None when none is a KS Hanja."""
+    candidates = unihan["kTraditionalVariant"].get(char, []) + kanjidic.get(char, [])
+    for kind in UNIHAN_KINDS[1:]:
+        candidates += unihan[kind].get(char, [])
+    for candidate in candidates:
+        ks = ks_hanja(candidate)
+        if ks is not None:
+            return ks
+    return None
+
+
 def kanji_table():
+    unihan, kanjidic = unihan_variants(), kanjidic_variants()
     groups = {name: [] for name in "ABCD"}
     for sjis in shift_jis_codes():
         if sjis in KEPT_KANJI:
             continue
         char = decode_pair(sjis, "cp932")
         ks = double_byte(char, "cp949") if char else None
+        stand_in = 0
+        if ks is None and char:
+            # A form KS lacks shows as its traditional form; these rows go to group C, after
+            # every row of an exact character, so that KS -> Shift-JIS still finds the
+            # character itself.
+            ks = KS_DASH if char == LONG_VOWEL_MARK else traditional_ks(char, unihan, kanjidic)
+            stand_in = 1
         if ks is None:
             continue
-        johab = double_byte(char, "johab")
+        johab = double_byte(bytes([ks >> 8, ks & 0xFF]).decode("cp949"), "johab")
         if johab is None:
             sys.exit("KS %04X has no Johab code" % ks)
-        groups[kanji_group(sjis)].append((sjis, ks, johab, nec_copy_of_ibm_row(sjis)))
+        group = "C" if stand_in else kanji_group(sjis)
+        groups[group].append((sjis, ks, johab, stand_in, nec_copy_of_ibm_row(sjis)))
     header, blocks = [], []
     for sort in range(3):
         for column in range(3):
             for name in "ABCD":
-                rows = sorted(groups[name], key=lambda row: (row[sort], row[3], row[0]))
+                rows = sorted(groups[name], key=lambda row: (row[sort], row[3], row[4], row[0]))
                 blocks.append(b"".join(struct.pack(">H", row[column]) for row in rows))
     for name in "ABCD":
         header.append(struct.pack("<I", 2 * len(groups[name])))

@@ -52,7 +52,8 @@ TEST_F(CommandLine, InfoReportsTheLoadedDocument) {
   const std::string html = files.Write("a.html", "<p>\xB0\xA1</p>");
   EXPECT_EQ("code=0 name=KS unicode=0 kind=2 bytes=4 lines=3 cut=0\n", Run({"--info", html}).Out);
   const std::string utf16 = files.Write("u.txt", std::string("\xFF\xFE\x00\xAC\x0D\x00\x0A\x00", 8));
-  EXPECT_EQ("code=0 name=KS unicode=2 kind=1 bytes=6 lines=3 cut=0\n", Run({"--info", utf16}).Out);
+  EXPECT_EQ("code=0 name=KS unicode=2 kind=1 bytes=6 lines=3 cut=0 encoding=UTF-16LE unkept=0\n",
+            Run({"--info", utf16}).Out);
 }
 
 TEST_F(CommandLine, CatWritesUtf8AsShown) {
@@ -94,7 +95,7 @@ TEST_F(CommandLine, ExitStatusAndMessages) {
   EXPECT_EQ("This file type is Binary format.\n", binary.Err);
 
   for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-           {"--info"}, {"--info", "--hanja", "x"}, {"--info", "--code", "5", "x"}, {"--convert", "utf8", "a", "b"},
+           {"--info"}, {"--info", "--hanja", "x"}, {"--info", "--code", "5", "x"}, {"--convert", "utf16", "a", "b"},
            {"--convert", "ks", "a"}, {"--cat", "a", "b"}, {"--wrap", "x"}}) {
     const TResult result = Run(wrong);
     EXPECT_EQ(64, result.Status) << wrong[0];
@@ -108,6 +109,52 @@ TEST_F(CommandLine, ExitStatusAndMessages) {
   std::filesystem::permissions(files.File("ro.txt"), std::filesystem::perms::owner_read);
   EXPECT_EQ(1, Run({"--convert", "ks", files.Write("new.txt", "new"), files.File("ro.txt")}).Status);
   EXPECT_EQ("old", ReadBytes(files.File("ro.txt")));
+}
+
+TEST_F(CommandLine, UnicodeFilesAreNamedAndShown) {
+  // A Korean line of the corpus in UTF-16 big-endian without a mark, and in UTF-8.
+  const std::string korean = "표준 입력에서 읽습니다\n";
+  std::string utf16be;
+  for (size_t i = 0; i < korean.size();) {
+    const unsigned char lead = static_cast<unsigned char>(korean[i]);
+    const size_t length = lead < 0x80 ? 1 : 3;
+    const char32_t ch = length == 1 ? lead
+                                    : (lead & 0x0F) << 12 | (korean[i + 1] & 0x3F) << 6 | (korean[i + 2] & 0x3F);
+    utf16be += char(ch >> 8);
+    utf16be += char(ch & 0xFF);
+    i += length;
+  }
+  const std::string be = files.Write("be.txt", utf16be);
+  EXPECT_EQ("code=0 name=KS unicode=0 kind=1 bytes=25 lines=3 cut=0 encoding=UTF-16BE unkept=0\n",
+            Run({"--info", be}).Out);
+  EXPECT_EQ(korean, Run({"--cat", be}).Out);
+  const std::string utf8 = files.Write("u8.txt", korean);
+  EXPECT_EQ("code=0 name=KS unicode=0 kind=1 bytes=25 lines=3 cut=0 encoding=UTF-8 unkept=0\n",
+            Run({"--info", utf8}).Out);
+  EXPECT_EQ(korean, Run({"--cat", utf8}).Out);
+}
+
+TEST_F(CommandLine, ConvertToUtf8AndCountWhatCannotBeKept) {
+  InstallKanjiTable();
+  // Shift-JIS 数 reads as its traditional form 數; a KS private code has no character.
+  const std::string sjis = files.Write("sjis.txt", "\x82\xA0\x90\x94\r\n");
+  const TResult toUtf8 = Run({"--convert", "utf8", sjis, files.File("out.txt")});
+  EXPECT_EQ(0, toUtf8.Status);
+  EXPECT_EQ("", toUtf8.Err);
+  EXPECT_EQ("あ數\r\n", ReadBytes(files.File("out.txt")));
+
+  const std::string ks = files.Write("ks.txt", "\xB0\xA1\xAD\xA1\xAD\xA2");
+  const TResult lossy = Run({"--convert", "utf8", ks, files.File("out.txt")});
+  EXPECT_EQ(0, lossy.Status);
+  EXPECT_EQ("2 characters could not be kept; they are written as markers.\n", lossy.Err);
+  EXPECT_EQ("가\xEF\xBF\xBD\xEF\xBF\xBD", ReadBytes(files.File("out.txt")));
+
+  // 가 has no Shift-JIS code; 数 of a UTF-8 file already had no place in KS.
+  const std::string utf8 = files.Write("u8.txt", "가\xE6\x95\xB0");
+  const TResult toSjis = Run({"--convert", "sjis", utf8, files.File("out.txt")});
+  EXPECT_EQ(0, toSjis.Status);
+  EXPECT_EQ("2 characters could not be kept; they are written as markers.\n", toSjis.Err);
+  EXPECT_EQ("##?", ReadBytes(files.File("out.txt")));
 }
 
 }  // namespace

@@ -163,9 +163,9 @@ std::unique_ptr<TKanjiTable> CommittedTable() { return TKanjiTable::Load(LUMORA_
 TEST(KanjiTable, CommittedTableExamples) {
   const auto table = CommittedTable();
   ASSERT_NE(table, nullptr);
-  // あ ア 亜 (no KS Hanja) 漢 ①
+  // あ ア 亜 (no KS Hanja: its traditional form 亞) 漢 ①
   EXPECT_EQ(ShiftJisToHan(*table, 0, "\x82\xA0\x83\x41 \x88\x9F\x8A\xBF\x87\x40"),
-            "\xAA\xA2\xAB\xA2 ##\xF9\xD3\xA8\xE7");
+            "\xAA\xA2\xAB\xA2 \xE4\xAC\xF9\xD3\xA8\xE7");
   EXPECT_EQ(HanToShiftJis(*table, 0, "\xAA\xA2\xB0\xA1\xA8\xE7"), "\x82\xA0##\x87\x40");
 }
 
@@ -189,8 +189,9 @@ TEST(KanjiTable, KeptKanji) {
 }
 
 // Every Shift-JIS code of the committed table against glibc: a character gets its code
-// page 949 code when it has one, "##" otherwise; Johab follows the KS code; the way back
-// gives the same character.
+// page 949 code when it has one; otherwise a KS Hanja (its traditional form), the KS dash
+// for the long-vowel mark, or "##"; Johab follows the KS code; the way back from a
+// character's own KS code gives the same character.
 TEST(KanjiTable, CommittedTableMatchesIconv) {
   const auto table = CommittedTable();
   ASSERT_NE(table, nullptr);
@@ -204,9 +205,15 @@ TEST(KanjiTable, CommittedTableMatchesIconv) {
       if (trail == 0x7F || IsKeptKanji(sjis)) continue;
       const unsigned expected = PairCodeOf(jisToKs.Convert(PairBytes(sjis)));
       const std::string ks = ShiftJisToHan(*table, 0, PairBytes(sjis));
-      ASSERT_EQ(ks, expected ? PairBytes(expected) : "##") << std::hex << sjis;
-      EXPECT_EQ(table->HoldsShiftJis(sjis), expected != 0) << std::hex << sjis;
-      if (!expected) continue;
+      if (!expected) {
+        const unsigned standIn = ks == "##" ? 0 : PairCodeOf(ks);
+        EXPECT_EQ(table->HoldsShiftJis(sjis), standIn != 0) << std::hex << sjis;
+        if (sjis == 0x815B) EXPECT_EQ(standIn, 0xA1AAu);
+        else if (standIn) EXPECT_TRUE(standIn >> 8 >= 0xCA && standIn >> 8 <= 0xFD) << std::hex << sjis;
+        continue;
+      }
+      ASSERT_EQ(ks, PairBytes(expected)) << std::hex << sjis;
+      EXPECT_TRUE(table->HoldsShiftJis(sjis)) << std::hex << sjis;
       ++converted;
       const unsigned johab = KsToJohabCode(expected);
       EXPECT_EQ(ShiftJisToHan(*table, 1, PairBytes(sjis)), PairBytes(johab)) << std::hex << sjis;
@@ -217,6 +224,28 @@ TEST(KanjiTable, CommittedTableMatchesIconv) {
     }
   }
   EXPECT_GT(converted, 4000);
+}
+
+// Japanese forms that KS lacks read as their traditional forms, the long-vowel mark as the
+// KS dash; KS gives back the traditional forms' own Shift-JIS codes.
+TEST(KanjiTable, CommittedTableShowsTraditionalForms) {
+  const auto table = CommittedTable();
+  ASSERT_NE(table, nullptr);
+  const struct {
+    unsigned sjis, ks, traditionalSjis;
+  } cases[] = {
+      {0x9094, 0xE2A6, 0x9DC9},  // 数 數
+      {0x8CF8, 0xFCF9, 0x9DC1},  // 効 效
+      {0x95CF, 0xDCA8, 0x9DCC},  // 変 變
+      {0x8EC0, 0xE3F9, 0x9B89},  // 実 實
+      {0x8AD6, 0xCEBC, 0xE890},  // 関 關
+      {0x93C7, 0xD4C1, 0xE6A4},  // 読 讀
+      {0x815B, 0xA1AA, 0x815C},  // ー ―
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShiftJisToHan(*table, 0, PairBytes(c.sjis)), PairBytes(c.ks)) << std::hex << c.sjis;
+    EXPECT_EQ(HanToShiftJis(*table, 0, PairBytes(c.ks)), PairBytes(c.traditionalSjis)) << std::hex << c.sjis;
+  }
 }
 
 TEST(KanjiTable, SharedTableIsFoundAndKept) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/unicode_text.h"
 #include "tests/engine/iconv_check.h"
 
 namespace lumora {
@@ -44,8 +45,9 @@ std::string Utf16ToKs(const std::u16string& text) {
   for (char16_t unit : text) bytes += lumora_test::Utf16Le(unit);
   // Exactly the promised room, on the heap, so that a write past it is caught.
   std::unique_ptr<unsigned char[]> dest(new unsigned char[bytes.size() + 1]);
+  int unkept = 0;
   const size_t written =
-      Utf16LeToKs(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), dest.get());
+      UnicodeToKsText(teUtf16Le, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), dest.get(), unkept);
   EXPECT_LE(written, bytes.size());
   return std::string(reinterpret_cast<char*>(dest.get()), written);
 }
@@ -65,7 +67,8 @@ TEST(KsUnicode, Utf16ToKs) {
 TEST(KsUnicode, Utf16OddLastByteIsDropped) {
   const unsigned char bytes[] = {0x00, 0xAC, 0x41};
   unsigned char dest[3] = {};
-  ASSERT_EQ(Utf16LeToKs(bytes, 3, dest), 2u);
+  int unkept = 0;
+  ASSERT_EQ(UnicodeToKsText(teUtf16Le, bytes, 3, dest, unkept), 2u);
   EXPECT_EQ(dest[0], 0xB0);
   EXPECT_EQ(dest[1], 0xA1);
 }

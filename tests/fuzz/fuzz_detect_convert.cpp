@@ -1,11 +1,14 @@
-// Code detection and every conversion a displayed or saved line goes through.
+// Code detection, telling Unicode files, and every conversion a displayed or saved line goes
+// through.
 #include <cstdint>
 #include <string>
 
 #include "engine/display_line.h"
+#include "engine/document_form.h"
 #include "engine/han_convert.h"
 #include "engine/han_detect.h"
-#include "engine/ks_unicode.h"
+#include "engine/html_charset.h"
+#include "engine/unicode_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
@@ -31,7 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (prepared == 2) lumora::AppendSingleByteLineAsUtf8(out, reinterpret_cast<unsigned char*>(text.data()), int(text.size()));
     else lumora::AppendKsLineAsUtf8(out, reinterpret_cast<unsigned char*>(text.data()), int(text.size()), lineCode == 4);
   }
-  std::string utf16(size, '\0');
-  lumora::Utf16LeToKs(data, size, reinterpret_cast<unsigned char*>(utf16.data()));
+  // Telling Unicode files, and converting them to KS in place as the loader does.
+  for (int kind = 1; kind <= 3; ++kind) lumora::DecideDocumentForm(data, size, size % 2, kind, false);
+  lumora::LooksLikeUtf8(data, size, size % 2);
+  lumora::Utf16ByNulPattern(data, size);
+  lumora::DeclaredHtmlCharset(data, size);
+  for (int encoding : {lumora::teUtf8, lumora::teUtf16Le, lumora::teUtf16Be}) {
+    text = input;
+    int unkept = 0;
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
+    const size_t skip = size % 4;  // a mark of 0 to 3 bytes before the text
+    lumora::UnicodeToKsText(encoding, bytes + skip, size - skip, bytes, unkept);
+  }
   return 0;
 }
