@@ -314,7 +314,10 @@ std::string TLumDocument::GetBlockBuffer(int targetCode, long long* lostCharacte
   const char* text = reinterpret_cast<const char*>(Buffer());
   int markers = 0;
   if (!BoxBlock) {
-    std::string block(text + start, size_t(end - start));
+    // The line end that loading appended is no part of the document.
+    const int own = std::min(end, OwnTextLength());
+    if (own <= start) return std::string();
+    std::string block(text + start, size_t(own - start));
     if (block.back() == '\r') block += '\n';
     markers = GetBlockStr(block, targetCode);
     if (lostCharacters) *lostCharacters += markers;

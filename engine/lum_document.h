@@ -87,6 +87,9 @@ class TLumDocument {
   std::vector<int> LineStart;
   int LineCount = 0;
   bool IndexCut = false;
+  // True when lines past the limit hold text of the document, so that the reader sees only
+  // its start (the index may be cut by no more than the empty line behind the last line end).
+  bool TextCut() const { return IndexCut && LineStart[kMaxLines] < OwnTextLength(); }
   int WrapCols = 256;  // the unwrapped width of an 8-pixel grid until a view sets its own
   int TabSize = 4;
   int TopLine = 0;

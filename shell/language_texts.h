@@ -27,6 +27,7 @@ enum TMessage : int {
   msgSaveAs,            // save dialog title
   msgSaveBlock,         // save dialog title with a marked block
   msgAbout,             // the status bar's last panel
+  msgLinesCut,          // the last panel (and a flash message) for a document past the line limit
   msgCount
 };
 
@@ -53,6 +54,7 @@ inline constexpr TTextPair kMessages[] = {
     {"새이름으로 저장", "Save As..."},
     {"블럭 저장", "Save Block..."},
     {"루모라 2.47 p2 - 한글 문서 뷰어", "Lumora 2.47 p2 - Korean text viewer"},
+    {"처음 512,000줄만 보입니다", "first 512,000 lines shown"},
 };
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) == msgCount, "one pair per message");
 

@@ -77,10 +77,14 @@ void TMainForm::CreateControls() {
   TabSetFileName->setShape(QTabBar::RoundedSouth);
   TabSetFileName->setExpanding(false);
   TabSetFileName->setDrawBase(false);
-  TabSetFileName->setFixedHeight(16);
   QFont tabFont = TLumView::DefaultWindowFont();
   tabFont.setPixelSize(12);
   TabSetFileName->setFont(tabFont);
+  // The strip takes the height its font needs (descenders, underscores), and the current tab
+  // stands out in the selection colours.
+  TabSetFileName->setStyleSheet(
+      "QTabBar::tab { padding: 1px 8px 2px 8px; border: 1px solid palette(mid); }"
+      "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }");
   TabSetFileName->hide();
   // Tabs are chosen by the form's handlers when the button is released.
   TabSetFileName->installEventFilter(this);
@@ -100,12 +104,10 @@ void TMainForm::CreateControls() {
   bar->setObjectName("StatusBar");
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(20);
-  static constexpr int kWidths[] = {52, 36, 24, 88, 92, 0};
   for (int i = 0; i < 6; ++i) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(QString("StatusPanel%1").arg(i));
     if (i < 5) {
-      panel->setFixedWidth(kWidths[i]);
       panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       panel->setAlignment((i == 4 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
     }
@@ -114,6 +116,7 @@ void TMainForm::CreateControls() {
     bar->addWidget(panel, i == 5 ? 1 : 0);
     StatusPanels[i] = panel;
   }
+  SizeStatusPanels();
   bar->installEventFilter(this);
 
   RecentFilesMenu = new QMenu(this);
@@ -310,6 +313,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     StatusBarMouseUp(static_cast<QMouseEvent*>(event));
     return true;
   }
+  if (watched == statusBar() && type == QEvent::FontChange) SizeStatusPanels();
   if (type == QEvent::Wheel && CurrentView && watched == CurrentView->viewport())
     return LumViewMouseWheel(static_cast<QWheelEvent*>(event));
   return QMainWindow::eventFilter(watched, event);

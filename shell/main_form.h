@@ -28,6 +28,7 @@ class QUrl;
 
 namespace lumora {
 
+struct TTextPair;
 class TInstanceListener;
 class TLumExec;
 class TLumView;
@@ -321,6 +322,9 @@ class TMainForm : public QMainWindow {
   void SetToolBarShown(bool shown);
   void SetStatusBarShown(bool shown);
   void StatusBarMouseUp(QMouseEvent* event);
+  void SizeStatusPanels();
+  // The last panel's text: the about text, or the note that the document is cut.
+  const TTextPair& StatusNote() const;
   void LumViewDblClick();
   bool LumViewMouseWheel(QWheelEvent* event);
   void LumViewMouseMove();
@@ -331,6 +335,7 @@ class TMainForm : public QMainWindow {
   bool fullScreen_ = false;
   bool fullScreenSwitch_ = false;
   Qt::WindowStates stateBeforeFullScreen_;
+  QPoint frameOffset_;  // the client's place in the window manager's frame
   int chordMask_ = 0;
   bool chordFlag_ = false;
   long long chordTime_ = -1000000;
@@ -357,6 +362,7 @@ class TMainForm : public QMainWindow {
   void RunItem(QAction* item);  // the command of a menu item
   void LineSpaceClick();
   void CharSpaceClick();
+  void ShowSpacing();  // the spacing controls from Settings
   void mnuLangKorClick(int tag);
   void ShowAutoScrollKeyText();
   // The key handler (KeyPreview): true when the key was taken.

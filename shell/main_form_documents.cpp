@@ -144,6 +144,9 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
                          .arg(view->Doc.UnkeptChars),
                      2000);
   ReportOpenedFile(path);
+  // The line limit holds, but the reader is told once that the text goes on; the status bar
+  // keeps saying it.
+  if (view->Doc.TextCut()) ShowFlashMessage(Tr(msgLinesCut), 1000);
   return true;
 }
 
@@ -337,6 +340,7 @@ void TMainForm::StopAutoScroll() {
 }
 
 void TMainForm::ApplyViewSettings() {
+  ShowSpacing();
   if (CurrentView) lumora::ApplyViewSettings(*CurrentView, Settings, IsFullScreen());
 }
 

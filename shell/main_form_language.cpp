@@ -27,7 +27,7 @@ void TMainForm::SwitchLanguage(int index) {
                                       : CodeName(0)));
   }
   if (StatusPanels[1]) StatusPanels[1]->setText(text(kHanjaIndicator[MenuItem("mnuChangeHanja")->isChecked()]));
-  if (StatusPanels[5]) StatusPanels[5]->setText(text(kMessages[msgAbout]));
+  if (StatusPanels[5]) StatusPanels[5]->setText(text(StatusNote()));
 
   const auto showMenu = [&](const auto& table) {
     for (const TNamedText& entry : table)

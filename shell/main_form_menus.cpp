@@ -83,7 +83,17 @@ void TMainForm::ApplyCommandSettings() {
   for (const char* name : {"mnuShowToolBar", "popToolBar"}) SetChecked(name, Settings.Options.ShowToolBar != 0);
   for (const char* name : {"mnuShowStatusBar", "popStatusBar"}) SetChecked(name, Settings.Options.ShowStatusBar != 0);
   ApplyEnterSpaceKeys();
+  ShowSpacing();
   SwitchLanguage(Settings.Options.EngMenu);
+}
+
+// The tool bar's spacing controls are made before the settings are read: they take the
+// applied values here.
+void TMainForm::ShowSpacing() {
+  UpDownLineSpace->SetPosition(Settings.Options.LineSpace);
+  EditLineSpace->setText(QString::number(Settings.Options.LineSpace));
+  UpDownCharSpace->SetPosition(Settings.Options.CharSpace);
+  EditCharSpace->setText(QString::number(Settings.Options.CharSpace));
 }
 
 void TMainForm::CreateMainMenu() {

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <chrono>
 #include <cstdlib>
@@ -15,7 +16,6 @@ namespace lumora {
 namespace {
 
 constexpr int kToolBarHeight = 22;
-constexpr int kStatusBarHeight = 20;
 constexpr long long kChordMilliseconds = 300;
 constexpr int kWheelUnitsPerLine = 40;
 
@@ -39,12 +39,14 @@ void TMainForm::ToggleFullScreen() {
   view->BeginUpdate();
   if (fullScreen_) {
     stateBeforeFullScreen_ = windowState();
+    // Where the client sits in the window manager's frame, measured while there is one.
+    if (stateBeforeFullScreen_ == Qt::WindowNoState) frameOffset_ = geometry().topLeft() - pos();
     // The normal bounds go to the file now: leaving full screen takes them from there.
     WriteWindowBounds(*ini_, Settings.Options);
     view->SetBorderStyle(bsNone);
     view->SetLeftGap(o.FullLeftGap);
     view->SetScrollBars(o.ScrollBar ? ssBoth : ssNone);
-    if (QWidget* toolBar = findChild<QWidget*>("ToolBarPanel")) toolBar->hide();
+    if (QToolBar* toolBar = findChild<QToolBar*>("ToolBar")) toolBar->hide();
     TabSetFileName->hide();
     statusBar()->hide();
     menuBar()->hide();
@@ -57,8 +59,10 @@ void TMainForm::ToggleFullScreen() {
     TViewerOptions stored = Settings.Options;
     ReadWindowBounds(*ini_, stored);
     setWindowState(Qt::WindowNoState);
-    move(stored.Left, stored.Top);
-    resize(stored.Width, stored.Height);
+    // The stored bounds are the frame's; they are given as the client's place, which does not
+    // depend on a frame that the window manager is still putting back (a move would go by the
+    // frame of full screen, which has none).
+    setGeometry(QRect(QPoint(stored.Left, stored.Top) + frameOffset_, QSize(stored.Width, stored.Height)));
     setWindowState(stateBeforeFullScreen_ & ~Qt::WindowFullScreen);
     ApplyInterfaceToggles();
     PlaceTabStrip();
@@ -113,14 +117,17 @@ void TMainForm::ApplyInterfaceToggles() {
 }
 
 void TMainForm::SetToolBarShown(bool shown) {
-  if (QWidget* toolBar = findChild<QWidget*>("ToolBarPanel")) {
-    toolBar->setFixedHeight(shown ? kToolBarHeight : 1);
-    toolBar->show();
+  if (QWidget* panel = findChild<QWidget*>("ToolBarPanel")) {
+    panel->setFixedHeight(shown ? kToolBarHeight : 1);
+    panel->show();
   }
+  // Full screen hides the whole bar that holds the panel.
+  if (QToolBar* toolBar = findChild<QToolBar*>("ToolBar")) toolBar->show();
 }
 
 void TMainForm::SetStatusBarShown(bool shown) {
-  statusBar()->setFixedHeight(shown ? kStatusBarHeight : 1);
+  // Its shown height follows the font (the bar's Tag).
+  statusBar()->setFixedHeight(shown ? statusBar()->property("Tag").toInt() : 1);
   statusBar()->show();
 }
 

@@ -15,8 +15,9 @@ if [ "${1:-}" = "--tests" ]; then
   # Validators of the installed desktop entry and metainfo; the file-access trace of an
   # installed copy.
   PACKAGES+=(desktop-file-utils appstream strace)
-  # An OCR engine with a Korean model that reads the drawn glyphs.
-  PACKAGES+=(tesseract-ocr tesseract-ocr-kor)
+  # An OCR engine with a Korean model that reads the drawn glyphs, and its English one that
+  # reads back the window's figures.
+  PACKAGES+=(tesseract-ocr tesseract-ocr-kor tesseract-ocr-eng)
 fi
 
 missing=()

@@ -99,7 +99,8 @@ TFindForm::TFindForm(QWidget* parent)
   connect(FindButton, &QPushButton::clicked, this, &TFindForm::FindButtonClick);
   connect(NoButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(EditWord->lineEdit(), &QLineEdit::textEdited, this, [this] { EditWordChange(); });
-  EditWord->lineEdit()->installEventFilter(this);
+  // Key presses reach the combo box, which hands them to its line edit without filters.
+  EditWord->installEventFilter(this);
   // A press on the window's own texts, its group box or its panel drags it, as the caption does.
   TarnForm2->SetCaptionMove(true);
 
@@ -155,7 +156,7 @@ void TFindForm::done(int result) {
 }
 
 bool TFindForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == EditWord->lineEdit() && event->type() == QEvent::KeyPress) {
+  if (watched == EditWord && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     return EditWordKeyDown(key->key(), key->text());
   }

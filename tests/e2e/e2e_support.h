@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QRect>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -15,6 +18,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace lumora::e2e {
@@ -130,6 +135,136 @@ inline void ClickAt(int x, int y, int button = 1) {
 // What the screen shows of a window now, as the X server holds it.
 inline QImage GrabWindow(const QString& window) {
   return QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
+}
+
+// The window's client area in screen coordinates, as the window manager placed it.
+inline QRect WindowGeometry(const QString& window) {
+  const QString info = RunTool("xwininfo", {"-id", window});
+  const auto value = [&info](const char* key) {
+    return QRegularExpression(QString("%1:\\s*(-?\\d+)").arg(key)).match(info).captured(1).toInt();
+  };
+  return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+}
+
+// Waits until the window has kept one geometry for a moment (the window manager done with it)
+// and returns it.
+inline QRect SettledGeometry(const QString& window, int timeoutMs = 10000) {
+  QRect last = WindowGeometry(window);
+  int quiet = 0;
+  WaitFor(
+      [&] {
+        const QRect now = WindowGeometry(window);
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+        return quiet >= 10;
+      },
+      timeoutMs);
+  return last;
+}
+
+// The colour that most pixels of the image have: the background.
+inline QRgb CommonestColour(const QImage& image) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+  QRgb best = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) most = it.value(), best = it.key();
+  return best;
+}
+
+// Dark ink on white: each pixel's distance from the image's background colour.
+inline QImage InkImage(const QImage& image) {
+  const QImage colour = image.convertToFormat(QImage::Format_RGB32);
+  const QColor background = QColor::fromRgb(CommonestColour(colour));
+  QImage ink(colour.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < colour.height(); ++y)
+    for (int x = 0; x < colour.width(); ++x) {
+      const QColor c = QColor::fromRgb(colour.pixel(x, y));
+      const int distance = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                           std::abs(c.blue() - background.blue());
+      ink.scanLine(y)[x] = uchar(255 - std::min(255, distance));
+    }
+  return ink;
+}
+
+// Removes the ruled lines (panel frames) from an ink image of one line of print: ink runs
+// longer than the line is high, across, or nearly as long as it is high, down.
+inline QImage WithoutRules(QImage ink) {
+  const auto dark = [&ink](int x, int y) { return ink.scanLine(y)[x] < 160; };
+  QImage out = ink;
+  const int height = ink.height();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < ink.width();) {
+      int end = x;
+      while (end < ink.width() && dark(end, y)) ++end;
+      if (end - x > height)
+        for (int i = x; i < end; ++i) out.scanLine(y)[i] = 255;
+      x = end + 1;
+    }
+  for (int x = 0; x < ink.width(); ++x)
+    for (int y = 0; y < height;) {
+      int end = y;
+      while (end < height && dark(x, end)) ++end;
+      if (end - y >= height * 3 / 4)
+        for (int i = y; i < end; ++i) out.scanLine(i)[x] = 255;
+      y = end + 1;
+    }
+  return out;
+}
+
+// Reads printed text with the OCR engine (tesseract; language "eng" or "kor") from an ink
+// image, scaled up: window print is small for the engine.
+inline QString ReadInk(const QImage& ink, const QString& language = "eng", int scale = 3) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("text.png");
+  ink.scaled(ink.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file);
+  return RunTool("tesseract", {file, "stdout", "-l", language, "--psm", "6"}, 30000).simplified();
+}
+
+inline QString ReadText(const QImage& image, const QString& language = "eng") {
+  return ReadInk(InkImage(image), language);
+}
+
+// A reading folded for comparison: spaces dropped, and the letters the engine mistakes for the
+// figures 1 and 0 (and those for them) made the figures. Fold both sides of a comparison.
+inline QString OcrFold(QString text) {
+  text.remove(' ');
+  for (QChar& c : text) {
+    if (QStringLiteral("lIi|!").contains(c)) c = '1';
+    else if (c == 'O' || c == 'o') c = '0';
+  }
+  return text;
+}
+
+// The status bar at the bottom of a main-window image: the rows below the document's frame
+// (or scroll bar) that share the bar's colour at its right end. A tab strip above it, in the
+// same colour, comes with it.
+inline QImage StatusBarImage(const QImage& window) {
+  const int x = window.width() - 2;
+  const QRgb bar = window.pixel(x, window.height() - 1);
+  int top = window.height() - 1;
+  while (top > 0 && window.pixel(x, top - 1) == bar) --top;
+  return window.copy(0, top, window.width(), window.height() - top);
+}
+
+// What the status bar of the program's window shows, read by OCR without its panel frames.
+inline QString StatusBarText(const QString& window) {
+  return ReadInk(WithoutRules(InkImage(StatusBarImage(GrabWindow(window)))));
+}
+
+// A key of "Lumora.ini" in a program home as the file holds it; empty when missing.
+inline QString IniValue(const QString& home, const QString& section, const QString& key) {
+  QFile file(home + "/Lumora.ini");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  bool inSection = false;
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QString line = QString::fromLatin1(raw).trimmed();
+    if (line.startsWith('[')) inSection = line.compare("[" + section + "]", Qt::CaseInsensitive) == 0;
+    else if (inSection && line.section('=', 0, 0).compare(key, Qt::CaseInsensitive) == 0) return line.section('=', 1);
+  }
+  return {};
 }
 
 }  // namespace lumora::e2e

@@ -154,6 +154,26 @@ TEST(SetTextWordWrap, CutsAt512000LinesAndKeepsTheTopText) {
   EXPECT_EQ(document.LineCount - 1, document.GetCurLinePos(document.TextLength + 5));
 }
 
+// The document is cut only when lines past the limit hold text of its own: 512,000 lines end
+// in the empty line behind the last line end, which is all the index loses.
+TEST(SetTextWordWrap, TheTextIsCutOnlyWhenItsOwnLinesAreLost) {
+  TempFolder folder;
+  TLumDocument document;
+  const struct {
+    int lines;
+    bool finalLineEnd, cut;
+  } cases[] = {{512000, true, false}, {512000, false, false}, {512001, false, true}, {512001, true, true}};
+  for (const auto& c : cases) {
+    std::string text;
+    for (int i = 0; i < c.lines; ++i) text += "l\r\n";
+    if (!c.finalLineEnd) text.resize(text.size() - 2);
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write("lines.txt", text)));
+    EXPECT_EQ(c.cut, document.TextCut()) << c.lines << " lines, final line end " << c.finalLineEnd;
+  }
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("short.txt", "x")));
+  EXPECT_FALSE(document.TextCut());
+}
+
 TEST(SetTextWordWrap, LongLinesAndOddBytes) {
   TempFolder folder;
   TLumDocument document;
@@ -204,6 +224,25 @@ TEST(Block, StreamAndColumnText) {
   EXPECT_TRUE(document.Modified);
   EXPECT_EQ("line1\r\n", Line(document, 0));
   EXPECT_FALSE(document.HasBlock());
+}
+
+// Whole-text blocks (Copy All, a drag to the end) hold the file's bytes and not the line end
+// that loading appended.
+TEST(Block, TheAppendedLineEndIsNoPartOfABlock) {
+  TempFolder folder;
+  TLumDocument document;
+  for (const std::string file : {"one\r\ntwo\r\n", "one\r\ntwo", "one\r\n\r\n"}) {
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write("whole.txt", file)));
+    document.BlockStart = 0;
+    document.BlockEnd = document.TextLength;
+    EXPECT_EQ(file, document.GetBlockBuffer(0));
+    document.BlockStart = document.TextLength;  // reversed, from the end
+    document.BlockEnd = 4;
+    EXPECT_EQ(file.substr(4), document.GetBlockBuffer(0));
+    document.BlockStart = document.OwnTextLength();  // only the appended line end
+    document.BlockEnd = document.TextLength;
+    EXPECT_EQ("", document.GetBlockBuffer(0));
+  }
 }
 
 TEST(Block, ConvertsToTheTargetCode) {

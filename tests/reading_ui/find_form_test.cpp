@@ -17,10 +17,11 @@ namespace {
 class FindForm : public test::ReadingUiTest {
  protected:
   FindForm() { form.CurrentView = [this] { return &view; }; }
-  // Types the word and presses Enter in the word box.
+  // Types the word and presses Enter in the word box; keys go where the user's go, to the
+  // combo box.
   void Find(const QString& word) {
     form.EditWord->setEditText(word);
-    QTest::keyClick(form.EditWord->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(form.EditWord, Qt::Key_Return);
   }
   std::vector<int> Search(const QString& word, int times) {
     std::vector<int> lines;
@@ -110,14 +111,15 @@ TEST_F(FindForm, CompletesFromTheHistoryWhileTyping) {
   form.EditWord->setEditText("");
   form.show();
   QLineEdit* edit = form.EditWord->lineEdit();
-  QTest::keyClicks(edit, "ab");
+  QComboBox* box = form.EditWord;
+  QTest::keyClicks(box, "ab");
   EXPECT_EQ(edit->text(), "abcd");
   EXPECT_EQ(edit->selectedText(), "cd");
-  QTest::keyClick(edit, Qt::Key_Backspace);  // removes the completion only
+  QTest::keyClick(box, Qt::Key_Backspace);  // removes the completion only
   EXPECT_EQ(edit->text(), "ab");
-  QTest::keyClick(edit, Qt::Key_Right);  // at the end: completes again
+  QTest::keyClick(box, Qt::Key_Right);  // at the end: completes again
   EXPECT_EQ(edit->text(), "abcd");
-  QTest::keyClick(edit, Qt::Key_X);  // typing replaces the completion
+  QTest::keyClick(box, Qt::Key_X);  // typing replaces the completion
   EXPECT_EQ(edit->text(), "abx");
 }
 

@@ -98,7 +98,9 @@ TEST_F(MainFormModes, StatusPanelsShowTheDocumentInEitherLanguage) {
             Panels());
 }
 
-TEST_F(MainFormModes, StatusBarClicksPickTheirCommandByPosition) {
+// The panels take the width their font needs: a click picks the command of the panel under it,
+// and every other place opens the web page.
+TEST_F(MainFormModes, StatusBarClicksPickTheirCommandByPanel) {
   TMainForm& main = Start();
   auto* update = new QAction(&main);
   update->setObjectName("mnuUpdate");
@@ -106,12 +108,21 @@ TEST_F(MainFormModes, StatusBarClicksPickTheirCommandByPosition) {
   QObject::connect(update, &QAction::triggered, [&] { ++pages; });
   main.OpenFile(Q(files.Write("a.txt", "a\r\n")), 0, -1);
   main.show();
-  QTest::mouseClick(main.statusBar(), Qt::LeftButton, {}, QPoint(20, 5));
+  const auto inPanel = [&main](int panel) { return QPoint(main.StatusPanels[panel]->geometry().center().x(), 5); };
+  QTest::mouseClick(main.statusBar(), Qt::LeftButton, {}, inPanel(0));
   EXPECT_EQ(1, main.CurrentView->Doc.HanCode);
-  QTest::mouseClick(main.statusBar(), Qt::RightButton, {}, QPoint(20, 5));
+  QTest::mouseClick(main.statusBar(), Qt::RightButton, {}, inPanel(0));
   EXPECT_EQ(1, main.CurrentView->Doc.HanCode);
-  for (int x : {0, 42, 77, 101, 189, 400}) QTest::mouseClick(main.statusBar(), Qt::LeftButton, {}, QPoint(x, 5));
-  EXPECT_EQ(6, pages);
+  QTest::mouseClick(main.statusBar(), Qt::LeftButton, {}, inPanel(1));
+  EXPECT_TRUE(main.Settings.HanjaToHangul);
+  QTest::mouseClick(main.statusBar(), Qt::LeftButton, {}, inPanel(2));
+  EXPECT_TRUE(main.Settings.JapanToHangul);
+  EXPECT_EQ(0, pages);
+  const int size = main.StatusPanels[4]->geometry().center().x();
+  const int between = main.StatusPanels[1]->geometry().left() - 1;  // the gap before panel 1
+  ASSERT_GT(between, main.StatusPanels[0]->geometry().right());
+  for (int x : {between, size, inPanel(5).x()}) QTest::mouseClick(main.statusBar(), Qt::LeftButton, {}, QPoint(x, 5));
+  EXPECT_EQ(3, pages);
 }
 
 TEST_F(MainFormModes, TheWheelMovesByStartedFortyUnitsOrByPages) {
