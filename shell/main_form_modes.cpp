@@ -40,7 +40,7 @@ void TMainForm::ToggleFullScreen() {
   if (fullScreen_) {
     stateBeforeFullScreen_ = windowState();
     // Where the client sits in the window manager's frame, measured while there is one.
-    if (stateBeforeFullScreen_ == Qt::WindowNoState) frameOffset_ = geometry().topLeft() - pos();
+    frameOffset_ = geometry().topLeft() - pos();
     // The normal bounds go to the file now: leaving full screen takes them from there.
     WriteWindowBounds(*ini_, Settings.Options);
     view->SetBorderStyle(bsNone);

@@ -75,7 +75,7 @@ void TMainForm::SizeStatusPanels() {
       width = std::max(width, metrics.horizontalAdvance(WidestFigures(text, metrics)) + room);
     panel->setFixedWidth(width);
   }
-  const int height = std::max(kStatusBarHeight, metrics.height() + 2 * StatusPanels[0]->frameWidth() + 4);
+  const int height = std::max(kStatusBarHeight, metrics.height() + 2 * StatusPanels[0]->frameWidth() + 2);
   bar->setProperty("Tag", height);
   if (bar->height() > 1) bar->setFixedHeight(height);
 }

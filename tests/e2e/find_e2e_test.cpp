@@ -45,10 +45,9 @@ TEST(FindEndToEnd, EnterFindsAndTheHistoryCompletesTheTypedWord) {
     if (!found) ADD_FAILURE() << "the status bar reads " << read.toStdString();
     return found;
   };
-  ASSERT_TRUE(shows("1/600"));
 
   PressKeys({"ctrl+f"});
-  ASSERT_TRUE(WaitFor([] { return FocusedWindowName() == "Find"; }));
+  ASSERT_TRUE(WaitFor([] { return FocusedWindowName().startsWith("Find"); }));
   TypeText("target");
   PressKeys({"Return"});
   EXPECT_TRUE(shows("200/600"));

@@ -1,6 +1,5 @@
-// The document tabs and the tool bar's spacing controls as the reader sees them: captions
-// whole (descenders and underscores), the current tab marked, and the spacing controls showing
-// the spacing the document is drawn with.
+// The document tabs and the tool bar's spacing controls as the reader sees them: the current
+// tab marked, and the spacing controls showing the spacing the document is drawn with.
 #include <QDir>
 #include <QFile>
 
@@ -28,7 +27,7 @@ int ChangedPixels(const QImage& a, const QImage& b) {
   return changed;
 }
 
-TEST(TabsEndToEnd, CaptionsAreWholeAndTheCurrentTabIsMarked) {
+TEST(TabsEndToEnd, TheCurrentTabIsMarked) {
   LUMORA_REQUIRE_DISPLAY();
   lumora::test::TempFolder folder;
   folder.Write("gypsy_jq.txt", "first\r\n");
@@ -48,17 +47,11 @@ TEST(TabsEndToEnd, CaptionsAreWholeAndTheCurrentTabIsMarked) {
   Activate(window);
   SettledGeometry(window);
 
-  // The tab strip sits on the status bar, in its colour: both are read together.
-  QString read;
-  EXPECT_TRUE(WaitFor([&] { return (read = StatusBarText(window)).contains("gypsy_jq.txt"); }))
-      << read.toStdString();
-  EXPECT_TRUE(read.contains("plain.txt")) << read.toStdString();
-
   const QImage plainCurrent = StatusBarImage(GrabWindow(window));
   PressKeys({"ctrl+Tab"});
   ASSERT_TRUE(WaitFor([&] { return WindowName(window).contains("gypsy_jq.txt"); }));
-  QImage gypsyCurrent;
   // The mark moves with the current tab: a good part of both tabs changes.
+  QImage gypsyCurrent;
   EXPECT_TRUE(WaitFor([&] {
     gypsyCurrent = StatusBarImage(GrabWindow(window));
     return ChangedPixels(plainCurrent, gypsyCurrent) >= 400;

@@ -63,6 +63,15 @@ TEST_F(FindForm, FindNextWithItsOptions) {
   EXPECT_EQ(Search("abc", 5), std::vector<int>({4, 3, 1, 0, 0}));
 }
 
+TEST_F(FindForm, KeypadEnterFindsLikeEnter) {
+  LoadText("first\r\nneedle\r\n");
+  form.show();
+  form.EditWord->setEditText("needle");
+  QTest::keyClick(form.EditWord, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(view.Doc.HasBlock());
+  EXPECT_EQ(1, view.Doc.BlockStartLine);
+}
+
 TEST_F(FindForm, TheMatchIsSelectedAndScrolledIntoView) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "line " + std::to_string(i) + "\r\n";

@@ -103,7 +103,10 @@ TEST_F(MainFormWindow, TheTabStripFitsItsCaptionsAndMarksTheCurrentTab) {
   ASSERT_TRUE(tabs->isVisible());
   const QFontMetrics metrics(tabs->font());
   EXPECT_GE(tabs->height(), metrics.height() + 2);
-  for (int i = 0; i < tabs->count(); ++i) EXPECT_GE(tabs->tabRect(i).height(), metrics.height() + 2);
+  for (int i = 0; i < tabs->count(); ++i) {
+    EXPECT_GE(tabs->tabRect(i).height(), metrics.height() + 2);
+    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "tab " << i << " is cut";
+  }
 
   const auto tabColour = [tabs](int index) {
     const QImage image = tabs->grab().toImage();
