@@ -239,13 +239,16 @@ inline QString OcrFold(QString text) {
 }
 
 // The status bar at the bottom of a main-window image: the rows below the document's frame
-// (or scroll bar) that share the bar's colour at its right end. A tab strip above it, in the
-// same colour, comes with it.
+// (or scroll bar) that keep the bar's colour at an edge of the window (text may reach one
+// edge, not both). A tab strip above it, in the same colour, comes with it.
 inline QImage StatusBarImage(const QImage& window) {
-  const int x = window.width() - 2;
-  const QRgb bar = window.pixel(x, window.height() - 1);
   int top = window.height() - 1;
-  while (top > 0 && window.pixel(x, top - 1) == bar) --top;
+  for (const int x : {0, window.width() - 1}) {
+    const QRgb bar = window.pixel(x, window.height() - 1);
+    int edgeTop = window.height() - 1;
+    while (edgeTop > 0 && window.pixel(x, edgeTop - 1) == bar) --edgeTop;
+    top = std::min(top, edgeTop);
+  }
   return window.copy(0, top, window.width(), window.height() - top);
 }
 

@@ -83,6 +83,7 @@ TEST_P(StatusBarEndToEnd, DocumentPastTheLineLimitShowsItsSizeAndSaysItIsCut) {
   EXPECT_TRUE(StatusShows({"1/511999", "104883705 bytes", "first 512,000 lines shown"}));
 }
 
+// One window font the OCR engine reads reliably; the widget tests try others.
 INSTANTIATE_TEST_SUITE_P(WindowFonts, StatusBarEndToEnd, ::testing::Values(std::pair{"DejaVu Sans", 9}));
 
 }  // namespace
