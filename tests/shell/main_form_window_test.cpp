@@ -31,7 +31,7 @@ TEST_F(MainFormWindow, StatusPanelsFitTheirWidestTextsInAnyWindowFont) {
   TMainForm& main = Start();
   main.show();
   const QStringList widest[] = {
-      {"완성형", "조합형", "혼합", "유니코드", "KS", "KSSM", "ASCII", "Mix", "S-JIS", "UniCode"},
+      {"완성형", "조합형", "혼합", "유니코드", "KS", "KSSM", "ASCII", "Mix", "S-JIS", "UniCode", "UTF-8"},
       {"漢字", "한글", "Hanja", "Han"},
       {"あ", "일", "Jap", "Kor"},
       {"     1/   600", "     1/511999", "512000/511999"},
