@@ -9,4 +9,10 @@ extern int EngMenu;
 // The text of a Korean / English pair in the current language.
 QString LangText(const char* korean, const char* english);
 
+// The language a first start without settings takes: Korean for a Korean locale name
+// ("ko", "ko_KR.UTF-8", "ko@..."), English for any other or none.
+int LanguageOfLocale(const char* localeName);
+// The same for the user's message locale (LC_ALL, else LC_MESSAGES, else LANG).
+int UserLocaleLanguage();
+
 }  // namespace lumora

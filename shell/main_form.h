@@ -35,6 +35,7 @@ class TLumView;
 class TMyTrayIcon;
 class TFileDrag;
 class TLumUpdateCheck;
+class TDocumentFileWatch;
 class TTransparentButton;
 class TUpDown;
 
@@ -348,6 +349,29 @@ class TMainForm : public QMainWindow {
   void LumUpdateCheckMessage(const QString& msg);  // OnUpdateNo and OnErrorMsg
   TLumUpdateCheck* lumUpdateCheck_ = nullptr;
   bool updateRunning_ = false;
+
+  // ---- The desktop around the window: its recent files, the screen, documents changed on
+  // disk (main_form_desktop.cpp, main_form_file_watch.cpp) ----
+ public:
+  // The view shows its file as it is on disk now (opened or saved): the file joins the
+  // desktop's recent files and is watched for changes by others.
+  void NoteDocumentFile(TLumView* view);
+  // The documents on the tabs changed: the watch follows them.
+  void WatchDocumentFiles();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // A document's file was changed by another program: reload it in place, keeping the reading
+  // place, or ask first when the document was changed here.
+  void DocumentFileChanged(const std::string& path);
+  void ReloadChangedDocument(TLumView* view);
+  // Names for assistive technology in the interface language (main_form_accessibility.cpp).
+  void NameControls();
+  TDocumentFileWatch* fileWatch_ = nullptr;
+  bool askingReload_ = false;
+  bool shownOnce_ = false;
 
   // ---- Commands: menus, context menu, tool bar, keys, language ----
  private:

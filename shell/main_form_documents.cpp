@@ -135,6 +135,7 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
   view->EndUpdate();
   view->setFocus();
   AddRecentFile(Path(view->Doc.FileName), view);
+  NoteDocumentFile(view);
   UpdateStatusBar();
   if (KanjiTableMissingFor(view->Doc.HanCode)) ShowFlashMessage(LangText(kKanjiTableMissingKorean, kKanjiTableMissing), 4000);
   FollowTitleList(true);
@@ -237,6 +238,7 @@ bool TMainForm::CloseDocument() {
   view->hide();
   view->deleteLater();
   TabSetFileName->removeTab(index);
+  WatchDocumentFiles();
   CurrentView = nullptr;
   if (TabSetFileName->count() > 0) {
     const int next = std::min(index, TabSetFileName->count() - 1);

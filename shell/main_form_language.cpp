@@ -9,6 +9,7 @@
 #include "shell/interface_language.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
+#include "shell/qt_translations.h"
 
 namespace lumora {
 
@@ -16,6 +17,8 @@ void TMainForm::SwitchLanguage(int index) {
   index = index == 0 ? 0 : 1;
   EngMenu = index;
   Settings.Options.EngMenu = index;
+  UseQtTranslations(index);
+  if (PopupMenuMain) NameControls();
   // Before the menus exist there is nothing to switch; they are built in this language.
   if (!PopupMenuMain || index == menuLanguage_) return;
   menuLanguage_ = index;

@@ -128,6 +128,7 @@ bool TMainForm::WriteDocument(const QString& path, int code, bool append) {
   }
   if (text.empty()) return true;
   doc.ReplaceText(text, file, code);
+  NoteDocumentFile(CurrentView);
   CurrentView->SetTextWordWrap();
   CurrentView->ShowText(CurrentView->TopLine());
   SetTabCaption(TabSetFileName->currentIndex(), path);

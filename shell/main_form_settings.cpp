@@ -6,8 +6,10 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QTabBar>
+#include <filesystem>
 
 #include "engine/view/lum_view.h"
+#include "shell/interface_language.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
 #include "shell/message_box.h"
@@ -27,7 +29,11 @@ void TMainForm::ReadSettingsFile() {
   Settings.Options.Height = height();
   Settings.FontName = font().family().toStdString();
   Settings.FontSize = font().pointSize();
+  std::error_code error;
+  const bool firstStart = !std::filesystem::exists(SettingsFileName(), error);
   lumora::ReadSettings(*ini_, Settings);
+  // A first start speaks the user's language; afterwards the stored choice rules.
+  if (firstStart) Settings.Options.EngMenu = UserLocaleLanguage();
   ApplyWindowSettings();
 }
 

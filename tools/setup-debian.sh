@@ -4,9 +4,10 @@ set -euo pipefail
 
 # Usage: tools/setup-debian.sh [--tests]   (--tests adds what the test command needs)
 # Building and running: the compiler and Qt, the fonts the window draws with, the desktop's
-# file-type tools, and dpkg-shlibdeps (with file) for the .deb that cpack builds.
+# file-type tools, GLib (the desktop's recent files), Qt's own translations, and dpkg-shlibdeps (with file) for the .deb that cpack builds.
 PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libssl-dev
-          fonts-nanum fonts-unfonts-core fonts-dejavu-core xdg-utils shared-mime-info dpkg-dev file)
+          fonts-nanum fonts-unfonts-core fonts-dejavu-core xdg-utils shared-mime-info dpkg-dev file
+          libglib2.0-dev pkg-config qt6-translations-l10n)
 if [ "${1:-}" = "--tests" ]; then
   # Test and benchmark libraries, the fuzz compiler, PDF read-back, peak-memory figures.
   PACKAGES+=(libgtest-dev libbenchmark-dev clang poppler-utils time ccache)
@@ -18,6 +19,8 @@ if [ "${1:-}" = "--tests" ]; then
   # An OCR engine with a Korean model that reads the drawn glyphs, and its English one that
   # reads back the window's figures.
   PACKAGES+=(tesseract-ocr tesseract-ocr-kor tesseract-ocr-eng)
+  # Assistive technology's view of the window: the AT-SPI bus and its Python client.
+  PACKAGES+=(at-spi2-core python3-pyatspi dbus)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 // TLumView core: construction, published properties, metrics, page size and redraw rules.
 #include "engine/view/lum_view.h"
+#include "engine/view/lum_view_accessible.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -28,6 +29,7 @@ QFont TLumView::DefaultWindowFont() {
 }
 
 TLumView::TLumView(QWidget* parent) : QAbstractScrollArea(parent) {
+  TLumViewAccessible::Install();
   BackBitmap = QImage(kBackWidth, kBackHeight, QImage::Format_Mono);
   BackBitmap.fill(0);
   setFont(DefaultWindowFont());

@@ -14,6 +14,7 @@
 #include "engine/han_code.h"
 #include "engine/url_detect.h"
 #include "engine/view/lum_view.h"
+#include "engine/view/lum_view_accessible.h"
 
 namespace lumora {
 namespace {
@@ -231,6 +232,7 @@ void TLumView::mouseReleaseEvent(QMouseEvent* event) {
   if (DetectDoubleClick(button)) return;
   if (BlockAutoCopy) CopyToClipboard();
   if (BlockAfterPopup && Doc.HasBlock()) PopupMenuAt(point.x(), point.y());
+  TLumViewAccessible::Notify(this);
   emit OnMouseUp(button, modifiers, point.x(), point.y());
 }
 

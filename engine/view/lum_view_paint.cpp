@@ -9,6 +9,7 @@
 #include "engine/view/draw_text_run.h"
 #include "engine/view/grid_canvas.h"
 #include "engine/view/lum_view.h"
+#include "engine/view/lum_view_accessible.h"
 #include "engine/view/window_font_glyphs.h"
 
 namespace lumora {
@@ -19,6 +20,7 @@ void TLumView::Paint() {
   if (Updating) return;
   urlBox_.Shown = false;  // a repaint erases the frame
   viewport()->repaint();
+  TLumViewAccessible::Notify(this);
 }
 
 void TLumView::paintEvent(QPaintEvent*) {

@@ -277,3 +277,38 @@ inline QString IniValue(const QString& home, const QString& section, const QStri
   do {                                                                                    \
     if (qgetenv("DISPLAY").isEmpty()) GTEST_SKIP() << "needs tools/with-display.sh";      \
   } while (0)
+
+namespace lumora::e2e {
+
+// A window's client area on the screen, in device pixels, as the X server has it.
+inline QRect WindowRect(const QString& window) {
+  const QString text = RunTool("xdotool", {"getwindowgeometry", window});
+  const QRegularExpressionMatch position = QRegularExpression("Position: (-?\\d+),(-?\\d+)").match(text);
+  const QRegularExpressionMatch size = QRegularExpression("Geometry: (\\d+)x(\\d+)").match(text);
+  if (!position.hasMatch() || !size.hasMatch()) return {};
+  return QRect(position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(),
+               size.captured(2).toInt());
+}
+
+// The screen's size in device pixels.
+inline QSize DisplaySize() {
+  const QStringList size = RunTool("xdotool", {"getdisplaygeometry"}).split(' ');
+  return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
+
+// Waits until the window shows the same picture twice in a row, and returns it.
+inline QImage SettledGrab(const QString& window, int timeoutMs = 10000) {
+  QImage last = GrabWindow(window), now;
+  WaitFor(
+      [&] {
+        QThread::msleep(150);
+        now = GrabWindow(window);
+        const bool same = now == last;
+        last = now;
+        return same;
+      },
+      timeoutMs);
+  return last;
+}
+
+}  // namespace lumora::e2e

@@ -1,0 +1,68 @@
+// What assistive technology reads of the main window: a name for every control, in the
+// interface language.
+#include <QAccessible>
+#include <QToolButton>
+
+#include "command_form_fixture.h"
+#include "shell/language_texts.h"
+#include "shell/up_down.h"
+
+namespace lumora::test {
+namespace {
+
+using MainFormAccessibilityTest = CommandForm;
+
+QString AccessibleName(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The controls a user works, anywhere in the window's accessible tree, that have no name.
+void CollectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
+  static const QAccessible::Role kControls[] = {
+      QAccessible::PushButton, QAccessible::CheckBox,    QAccessible::RadioButton, QAccessible::ButtonMenu,
+      QAccessible::ComboBox,   QAccessible::SpinBox,     QAccessible::EditableText, QAccessible::ProgressBar,
+      QAccessible::PageTab,    QAccessible::MenuItem,    QAccessible::ToolBar,     QAccessible::StatusBar,
+      QAccessible::MenuBar,    QAccessible::PageTabList,
+  };
+  if (node->state().invisible) return;
+  const QAccessible::Role role = node->role();
+  if (std::find(std::begin(kControls), std::end(kControls), role) != std::end(kControls) &&
+      node->text(QAccessible::Name).trimmed().isEmpty())
+    unnamed << QString("%1 (role %2)").arg(node->object() ? node->object()->objectName() : "?").arg(int(role));
+  for (int i = 0; i < node->childCount(); ++i)
+    if (QAccessibleInterface* child = node->child(i)) CollectUnnamed(child, unnamed);
+}
+
+TEST_F(MainFormAccessibilityTest, EveryControlOfTheWindowHasAName) {
+  TMainForm& f = Form();
+  QStringList unnamed;
+  CollectUnnamed(QAccessible::queryAccessibleInterface(&f), unnamed);
+  EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+}
+
+TEST_F(MainFormAccessibilityTest, ToolBarNamesFollowTheLanguage) {
+  TMainForm& f = Form();
+  for (int language : {0, 1, 0}) {
+    f.SwitchLanguage(language);
+    for (const TNamedText& entry : kToolBarHints) {
+      QObject* control = f.findChild<QWidget*>(entry.Name);
+      ASSERT_NE(control, nullptr) << entry.Name;
+      EXPECT_EQ(QString::fromUtf8(TextIn(entry.Text, language)), AccessibleName(control)) << entry.Name;
+    }
+    auto* lineSpace = f.findChild<TUpDown*>("UpDownLineSpace");
+    EXPECT_EQ(language == 0 ? "줄간격 늘리기" : "Increase LineSpace", AccessibleName(lineSpace->UpButton()));
+    EXPECT_EQ(QString::fromUtf8(TextIn(kMessages[msgNoDocument], language)), AccessibleName(f.LumView1));
+  }
+}
+
+// The hint of the neighbour buttons names the neighbour file; their names stay what they do.
+TEST_F(MainFormAccessibilityTest, TheNeighbourButtonsKeepTheirNames) {
+  TMainForm& f = Form();
+  QWidget* next = f.findChild<QWidget*>("FileNextButton");
+  next->setToolTip("다음 문서: b.txt");
+  EXPECT_EQ("다음 문서", AccessibleName(next));
+}
+
+}  // namespace
+}  // namespace lumora::test
