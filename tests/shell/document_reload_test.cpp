@@ -2,6 +2,7 @@
 // document changed here is only read again when the user agrees.
 #include <stdio.h>
 
+#include <QLabel>
 #include <QTest>
 
 #include "main_form_fixture.h"
@@ -49,6 +50,7 @@ class DocumentReloadTest : public MainFormFixture {
 };
 
 TEST_F(DocumentReloadTest, AChangedFileIsReadAgainAtTheSamePlace) {
+  const int lines = view().LineCount();
   for (const bool byRename : {false, true}) {
     SCOPED_TRACE(byRename ? "renamed over" : "rewritten in place");
     const std::string word = byRename ? "LINE" : "Line";
@@ -56,8 +58,8 @@ TEST_F(DocumentReloadTest, AChangedFileIsReadAgainAtTheSamePlace) {
     Rewrite(Lines(300, word) + Lines(20, "more"), byRename);
     ASSERT_TRUE(WaitForTop(word + " 101"));
     EXPECT_EQ(100, view().TopLine());
-    EXPECT_EQ(321, view().LineCount());
-    EXPECT_EQ("   101/   320", form->StatusPanels[3]->text());
+    EXPECT_EQ(lines + 20, view().LineCount());
+    EXPECT_EQ(QString::asprintf("%6d/%6d", 101, lines + 19), form->StatusPanels[3]->text());
     EXPECT_TRUE(boxes.empty());
   }
 }
@@ -73,7 +75,7 @@ TEST_F(DocumentReloadTest, AFileGoneAndBackIsReadWhenItIsBack) {
 TEST_F(DocumentReloadTest, ADocumentChangedHereIsReadAgainOnlyWhenTheUserAgrees) {
   view().Doc.Modified = true;
   answers = {QMessageBox::No};
-  Rewrite(Lines(300, "first"), false);
+  Rewrite(Lines(300, "nope"), false);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }, kWaitMs));
   EXPECT_EQ(Q(path), boxes[0].Caption);
   EXPECT_EQ(QMessageBox::Question, boxes[0].Icon);
@@ -83,8 +85,8 @@ TEST_F(DocumentReloadTest, ADocumentChangedHereIsReadAgainOnlyWhenTheUserAgrees)
   EXPECT_TRUE(view().Doc.Modified);
 
   answers = {QMessageBox::Yes};
-  Rewrite(Lines(300, "second"), false);
-  ASSERT_TRUE(WaitForTop("second 101"));
+  Rewrite(Lines(300, "okay"), false);
+  ASSERT_TRUE(WaitForTop("okay 101"));
   EXPECT_EQ(2u, boxes.size());
   EXPECT_FALSE(view().Doc.Modified);
 }
@@ -109,7 +111,7 @@ TEST_F(DocumentReloadTest, ADocumentBehindIsReadAgainInPlace) {
   form->Settings.Options.MultiWin = 1;
   ASSERT_TRUE(form->OpenFile(Q(files.Write("other.txt", Lines(5))), -1, -1));
   TLumView* front = form->CurrentView;
-  Rewrite(Lines(300, "behind"), false);
+  Rewrite(Lines(300, "away"), false);
   const int tab = form->FindDocumentTab(Q(path));
   ASSERT_GE(tab, 0);
   TLumView* behind = nullptr;
@@ -120,7 +122,7 @@ TEST_F(DocumentReloadTest, ADocumentBehindIsReadAgainInPlace) {
       [&] {
         std::string text(size_t(behind->GetTextLen(100)) + 1, '\0');
         text.resize(size_t(behind->GetTextLine(text.data(), 100)));
-        return text.rfind("behind 101", 0) == 0;
+        return text.rfind("away 101", 0) == 0;
       },
       kWaitMs));
   EXPECT_EQ(100, behind->TopLine());

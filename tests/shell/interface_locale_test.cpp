@@ -36,7 +36,7 @@ TEST_F(FirstStartTest, WithoutSettingsTheLocaleChoosesEnglish) {
 TEST_F(FirstStartTest, WithoutSettingsAKoreanLocaleChoosesKorean) {
   TMainForm& f = StartUnder("ko_KR.eucKR");
   EXPECT_EQ(0, EngMenu);
-  EXPECT_TRUE(f.MenuItem("mnuLangKor")->isChecked());
+  EXPECT_EQ(QString::fromUtf8("파일(&F)"), f.MenuItem("mnuFile")->text());
 }
 
 TEST_F(FirstStartTest, StoredSettingsRuleOverTheLocale) {

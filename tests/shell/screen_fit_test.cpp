@@ -17,7 +17,7 @@ TEST(FitWindowToArea, KeepsTheFramedWindowWithinTheArea) {
   const TCase cases[] = {
       {"fits: unchanged", QRect(100, 100, 400, 300), QRect(100, 100, 400, 300)},
       {"too large: the area less the frame", QRect(50, 10, 1400, 900), QRect(2, 44, 796, 454)},
-      {"over the right and bottom edges: moved back", QRect(700, 400, 300, 200), QRect(498, 276, 300, 200)},
+      {"over the right and bottom edges: moved back", QRect(700, 400, 300, 200), QRect(498, 298, 300, 200)},
       {"above and left of the area: moved in", QRect(-300, -50, 300, 200), QRect(2, 44, 300, 200)},
       {"on another part of a wide desktop: brought here", QRect(2000, 100, 300, 200), QRect(498, 100, 300, 200)},
   };

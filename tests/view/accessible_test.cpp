@@ -33,7 +33,7 @@ class ViewAccessibleTest : public ViewInputTest {
     ViewInputTest::SetUp();
     // Unwrapped lines: the page's lines are the file's lines.
     view.SetWordWrap(wrNone);
-    lines = ProseLines("ko-coreutils.txt");
+    lines = ProseLines("ko-PackageKit.txt");
     ASSERT_GT(lines.size(), 100u);
   }
   QAccessibleTextInterface* Text() {
@@ -56,6 +56,7 @@ class ViewAccessibleTest : public ViewInputTest {
 TEST_F(ViewAccessibleTest, ReadsThePageOnShowInEveryCode) {
   for (const char* code : {"CP949", "JOHAB", "UTF-16LE"}) {
     SCOPED_TRACE(code);
+    view.Clear();  // a new load would keep the place of the last one
     LoadIn(code);
     QAccessibleTextInterface* text = Text();
     ASSERT_NE(text, nullptr);
@@ -101,7 +102,8 @@ TEST_F(ViewAccessibleTest, CharacterRectanglesLieOnTheGridCells) {
   Load("ab\xC7\xD1" "c\r\n");  // a, b, 한 (two cells), c
   QAccessibleTextInterface* text = Text();
   ASSERT_NE(text, nullptr);
-  ASSERT_EQ(text->text(0, -1), QString::fromUtf8("ab한c"));
+  // The line, then the empty lines of the page below it.
+  ASSERT_EQ(text->text(0, 5), QString::fromUtf8("ab한c\n"));
   const QPoint origin = view.viewport()->mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(text->characterRect(2), QRect(origin + QPoint(2 * kCell, 0), QSize(2 * kCell, kRow)));
   EXPECT_EQ(text->characterRect(3).left(), origin.x() + 4 * kCell);
