@@ -21,12 +21,14 @@ int StoredPlace(const std::string& home) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// Korean prose in the KS code.
+// Korean prose in the KS code, some pages of it.
 std::string KoreanProse() {
   lumora_test::TIconv iconv("CP949", "UTF-8");
   std::string text;
-  std::ifstream in(std::string(LUMORA_TEST_DATA) + "/prose/ko-coreutils.txt");
-  for (std::string line; std::getline(in, line);) text += line + "\r\n";
+  for (const char* name : {"ko-PackageKit.txt", "ko-gtk20.txt", "ko-bash.txt", "ko-apt.txt"}) {
+    std::ifstream in(std::string(LUMORA_TEST_DATA) + "/prose/" + name);
+    for (std::string line; std::getline(in, line);) text += line + "\r\n";
+  }
   return iconv.Convert(text);
 }
 
@@ -65,7 +67,7 @@ TEST(DesktopEndToEnd, AFileChangedOnDiskIsShownAgainAtTheReadingPlace) {
   LUMORA_REQUIRE_DISPLAY();
   TempFolder home, files;
   const std::string prose = KoreanProse();
-  ASSERT_GT(prose.size(), 20000u);
+  ASSERT_GT(prose.size(), 10000u);
   const std::string path = files.Write("prose.txt", prose);
   const QString file = QString::fromStdString(path);
   const QString homePath = QString::fromStdString(home.Path());
@@ -84,31 +86,32 @@ TEST(DesktopEndToEnd, AFileChangedOnDiskIsShownAgainAtTheReadingPlace) {
     ASSERT_GT(place, 0);
   }
 
-  // Back at that place, another program rewrites the file: every ASCII letter in capitals,
-  // which keeps every line's length.
-  QImage changed;
+  // What a fresh start on the changed file shows at that place: blanks become underscores,
+  // which keeps every line's length and so the place.
+  std::string underscored = prose;
+  for (char& c : underscored)
+    if (c == ' ') c = '_';
+  QImage expected;
   {
+    files.Write("prose.txt", underscored);
     LumoraProcess lumora({file}, homePath);
     const QString window = lumora.WaitForWindow();
     ASSERT_FALSE(window.isEmpty());
-    const QImage before = SettledGrab(window);
-    std::string capitals = prose;
-    for (char& c : capitals)
-      if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    files.Write("prose.txt", capitals);
-    ASSERT_TRUE(WaitFor([&] { return GrabWindow(window) != before; })) << "the view was not read again";
-    changed = SettledGrab(window);
+    expected = SettledGrab(window);
     ExitByKeys(lumora, window);
-    EXPECT_EQ(place, StoredPlace(home.Path()));
   }
 
-  // A fresh start on the changed file at that place shows the same picture.
+  // Back at that place in the old text, another program rewrites the file.
+  files.Write("prose.txt", prose);
   LumoraProcess lumora({file}, homePath);
   const QString window = lumora.WaitForWindow();
   ASSERT_FALSE(window.isEmpty());
-  const QImage fresh = SettledGrab(window);
-  ASSERT_EQ(fresh.size(), changed.size());
-  EXPECT_TRUE(fresh == changed) << "the reloaded view differs from a fresh load of the changed file";
+  ASSERT_NE(SettledGrab(window), expected);
+  files.Write("prose.txt", underscored);
+  EXPECT_TRUE(WaitFor([&] { return GrabWindow(window) == expected; }))
+      << "the view does not show the changed file at the reading place";
+  ExitByKeys(lumora, window);
+  EXPECT_EQ(place, StoredPlace(home.Path()));
 }
 
 }  // namespace

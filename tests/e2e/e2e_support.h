@@ -280,14 +280,15 @@ inline QString IniValue(const QString& home, const QString& section, const QStri
 
 namespace lumora::e2e {
 
-// A window's client area on the screen, in device pixels, as the X server has it.
+// A window's client area on the screen, in device pixels, as the X server has it (xdotool's
+// position counts the window manager's frame in).
 inline QRect WindowRect(const QString& window) {
-  const QString text = RunTool("xdotool", {"getwindowgeometry", window});
-  const QRegularExpressionMatch position = QRegularExpression("Position: (-?\\d+),(-?\\d+)").match(text);
-  const QRegularExpressionMatch size = QRegularExpression("Geometry: (\\d+)x(\\d+)").match(text);
-  if (!position.hasMatch() || !size.hasMatch()) return {};
-  return QRect(position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(),
-               size.captured(2).toInt());
+  const QString text = RunTool("xwininfo", {"-id", window});
+  const auto number = [&text](const char* label) {
+    const QRegularExpressionMatch match = QRegularExpression(QString(label) + ":\\s+(-?\\d+)").match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+  };
+  return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
 }
 
 // The screen's size in device pixels.
@@ -296,16 +297,17 @@ inline QSize DisplaySize() {
   return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
 }
 
-// Waits until the window shows the same picture twice in a row, and returns it.
+// Waits until the window has shown the same picture for half a second, and returns it.
 inline QImage SettledGrab(const QString& window, int timeoutMs = 10000) {
-  QImage last = GrabWindow(window), now;
+  QImage last = GrabWindow(window);
+  int unchanged = 0;
   WaitFor(
       [&] {
-        QThread::msleep(150);
-        now = GrabWindow(window);
-        const bool same = now == last;
+        QThread::msleep(100);
+        const QImage now = GrabWindow(window);
+        unchanged = now == last ? unchanged + 1 : 0;
         last = now;
-        return same;
+        return unchanged >= 5;
       },
       timeoutMs);
   return last;
