@@ -47,6 +47,7 @@ QString Number(long value) { return QString::number(value); }
 
 TOptionForm::TOptionForm(TOptionTarget& target) : TTarnDialog(target.MainWindow()), target_(target) {
   CreatePages();
+  NameControls();
   ConnectHandlers();
   FormCreate();
 }

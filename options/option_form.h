@@ -138,6 +138,8 @@ class TOptionForm : public TTarnDialog {
  private:
   // Building (option_form_pages.cpp).
   void CreatePages();
+  // Names for assistive technology in the interface language (option_form_accessibility.cpp).
+  void NameControls();
   QWidget* CreateOptionPage1();
   QWidget* CreateOptionPage2();
   QWidget* CreateMousePage();

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QToolButton>
 
+#include "accessible_names.h"
 #include "command_form_fixture.h"
 #include "shell/language_texts.h"
 #include "shell/up_down.h"
@@ -17,27 +18,9 @@ QString AccessibleName(QObject* object) {
   return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-// The controls a user works, anywhere in the window's accessible tree, that have no name.
-void CollectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
-  static const QAccessible::Role kControls[] = {
-      QAccessible::PushButton, QAccessible::CheckBox,    QAccessible::RadioButton, QAccessible::ButtonMenu,
-      QAccessible::ComboBox,   QAccessible::SpinBox,     QAccessible::EditableText, QAccessible::ProgressBar,
-      QAccessible::PageTab,    QAccessible::MenuItem,    QAccessible::ToolBar,     QAccessible::StatusBar,
-      QAccessible::MenuBar,    QAccessible::PageTabList,
-  };
-  if (node->state().invisible) return;
-  const QAccessible::Role role = node->role();
-  if (std::find(std::begin(kControls), std::end(kControls), role) != std::end(kControls) &&
-      node->text(QAccessible::Name).trimmed().isEmpty())
-    unnamed << QString("%1 (role %2)").arg(node->object() ? node->object()->objectName() : "?").arg(int(role));
-  for (int i = 0; i < node->childCount(); ++i)
-    if (QAccessibleInterface* child = node->child(i)) CollectUnnamed(child, unnamed);
-}
-
 TEST_F(MainFormAccessibilityTest, EveryControlOfTheWindowHasAName) {
   TMainForm& f = Form();
-  QStringList unnamed;
-  CollectUnnamed(QAccessible::queryAccessibleInterface(&f), unnamed);
+  const QStringList unnamed = UnnamedControls(&f);
   EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
 }
 
