@@ -50,6 +50,7 @@ TBookMarkForm::TBookMarkForm(QWidget* parent)
   ChooseFile = [this](bool save) { return DefaultChooseFile(save); };
 
   BookMarkListView->setColumnCount(4);
+  BookMarkListView->setAccessibleName(LangText("책갈피", "Bookmarks"));
   BookMarkListView->setHeaderLabels({"Name", "Text", "Pos", "Path"});
   BookMarkListView->setColumnHidden(bcPath, true);
   BookMarkListView->setRootIsDecorated(false);

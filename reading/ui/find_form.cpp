@@ -71,6 +71,8 @@ TFindForm::TFindForm(QWidget* parent)
   EditWord->setInsertPolicy(QComboBox::NoInsert);
   EditWord->setCompleter(nullptr);  // the history completes in its own way
   LabelFindText->setBuddy(EditWord);
+  // The field inside the box is what assistive technology reaches.
+  language_.Add(EditWord->lineEdit(), "accessibleName", {"검색 단어", "Find what"});
   chkFindDown->setChecked(true);
   FindButton->setAutoDefault(false);
   NoButton->setAutoDefault(false);

@@ -26,9 +26,12 @@ TListOptionForm::TListOptionForm(QWidget* parent)
   setWindowTitle(LangText("제목 리스트 설정", "List Type"));
   LoadListTypes();
   static const char* const kPageCaptions[] = {"Board", "DownLoad", "Mail"};
+  static const char* const kListNames[][2] = {
+      {"게시판 목록 형식", "Board list types"}, {"자료실 목록 형식", "Download list types"}, {"메일 목록 형식", "Mail list types"}};
   for (int table = 0; table < kListTableCount; ++table) {
     TabSheet[table] = new QWidget;
     ListBox[table] = new QListWidget(TabSheet[table]);
+    ListBox[table]->setAccessibleName(LangText(kListNames[table][0], kListNames[table][1]));
     auto* page = new QVBoxLayout(TabSheet[table]);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(ListBox[table]);

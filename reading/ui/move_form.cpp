@@ -26,6 +26,7 @@ TMoveForm::TMoveForm(QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(NoButton, &QPushButton::clicked, this, &QDialog::reject);
   txtLINE->installEventFilter(this);
+  txtLINE->setAccessibleName(LangText("줄 번호", "Line number"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

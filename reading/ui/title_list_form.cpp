@@ -69,6 +69,7 @@ TTitleListForm::TTitleListForm(QWidget* parent)
   for (int tab = 0; tab < kTabCount; ++tab) {
     TabSet->addTab(Tr(kTabCaptions[tab]));
     ListBox[tab] = new QListWidget(pages_);
+    ListBox[tab]->setAccessibleName(Tr(kTabCaptions[tab]));
     ListBox[tab]->setContextMenuPolicy(Qt::CustomContextMenu);
     ListBox[tab]->installEventFilter(this);
     pages_->addWidget(ListBox[tab]);
