@@ -10,9 +10,10 @@ extern int EngMenu;
 QString LangText(const char* korean, const char* english);
 
 // The language a first start without settings takes: Korean for a Korean locale name
-// ("ko", "ko_KR.UTF-8", "ko@..."), English for any other or none.
+// ("ko", "ko_KR.UTF-8", "ko@...", or a LANGUAGE list "ko:en" led by Korean), English for any
+// other or none.
 int LanguageOfLocale(const char* localeName);
-// The same for the user's message locale (LC_ALL, else LC_MESSAGES, else LANG).
+// The same for the user's language: LANGUAGE, else LC_ALL, else LC_MESSAGES, else LANG.
 int UserLocaleLanguage();
 
 }  // namespace lumora

@@ -8,9 +8,8 @@
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // A first start follows the user's locale: the tests are a Korean user's first start.
-  unsetenv("LC_ALL");
-  unsetenv("LC_MESSAGES");
-  setenv("LANG", "ko_KR.UTF-8", 1);
+  // LANGUAGE leads the choice and, unlike LANG, needs no installed locale.
+  setenv("LANGUAGE", "ko", 1);
   // What the program gives the desktop (its list of recent files) stays in the test run.
   QTemporaryDir desktopData;
   setenv("XDG_DATA_HOME", desktopData.path().toLocal8Bit().constData(), 1);

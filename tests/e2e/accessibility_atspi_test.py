@@ -61,9 +61,7 @@ def run(lumora, data):
     with open(document, "wb") as out:
         out.write("\r\n".join(lines).encode("cp949"))
     environment = dict(os.environ, LUMORA_HOME=work.name, XDG_DATA_HOME=work.name, QT_QPA_PLATFORM="xcb",
-                       LANG="ko_KR.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    for variable in ("LC_ALL", "LC_MESSAGES"):
-        environment.pop(variable, None)
+                       LANGUAGE="ko", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([lumora, document], env=environment)
     try:
         desktop = Atspi.get_desktop(0)

@@ -13,9 +13,8 @@ int main(int argc, char** argv) {
   else setenv("QT_QPA_PLATFORM", "xcb", 1);
   // The program under test starts as a Korean user's first start would, and what it gives the
   // desktop (its list of recent files) stays in the test run.
-  unsetenv("LC_ALL");
-  unsetenv("LC_MESSAGES");
-  setenv("LANG", "ko_KR.UTF-8", 1);
+  // LANGUAGE leads the choice and, unlike LANG, needs no installed locale.
+  setenv("LANGUAGE", "ko", 1);
   QTemporaryDir desktopData;
   setenv("XDG_DATA_HOME", desktopData.path().toLocal8Bit().constData(), 1);
   QGuiApplication app(argc, argv);
