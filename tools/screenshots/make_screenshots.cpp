@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     return 64;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The pictures show a Korean user's window, whatever the locale they are made under.
+  setenv("LANGUAGE", "ko", 1);
   QApplication app(argc, argv);
   const QString out = QString::fromLocal8Bit(argv[2]);
   lumora::TLumExec link("LumoraScreenshots-" + std::to_string(getpid()));
