@@ -31,21 +31,6 @@ struct TRun {
   std::string Out, Err;
 };
 
-// The UTF-8 text as the viewer shows Shift-JIS through the kanji table: what KS holds stays,
-// anything else becomes "##" (glibc's CP949 decides, independently of the table).
-std::string ShownThroughKs(const std::string& utf8) {
-  lumora_test::TIconv toKs("CP949", "UTF-8");
-  std::string shown;
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const std::string character = utf8.substr(i, length);
-    shown += toKs.Convert(character).empty() ? "##" : character;
-    i += length;
-  }
-  return shown;
-}
-
 class FileHome : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,10 +38,14 @@ class FileHome : public ::testing::Test {
     lumora_test::TIconv toShiftJis("CP932", "UTF-8");
     document = files.Write("ja.txt", toShiftJis.Convert(prose));
     ASSERT_GT(prose.size(), 1000u);
-    expected = ShownThroughKs(prose);
     // The configured data folder is the last place looked in; an installed copy there would
     // stand in for the missing data below.
     if (fs::exists(LUMORA_INSTALLED_DATA "/Kanji.tbl")) GTEST_SKIP() << "a Lumora is installed in " LUMORA_INSTALLED_DATA;
+    // What the program shows with the shipped kanji table in its home: every copy must show it.
+    const std::string reference = Place("reference/bin", "reference/home");
+    expected = Run(reference, {"--cat", document}, root.File("reference/user"),
+                   {{"LUMORA_HOME", root.File("reference/home")}}).Out;
+    ASSERT_GT(expected.size(), prose.size() / 2);
   }
 
   // The built program as `folder`/lumora, with the named data files beside it in `dataFolder`.
