@@ -237,13 +237,18 @@ TEST_F(MainForm, ShiftJisWithoutTheKanjiTableFlashesAWarning) {
   const std::string sjis = files.Write("sjis.txt", "\x82\xA2\x82\xEB\x82\xCD\x93\xFA\r\n");  // いろは日
   const QString warning = LangText(kKanjiTableMissingKorean, kKanjiTableMissing);
   auto flashed = [&] {
+    // Looked for while the message may be up, however long loading takes on a busy machine.
     QString shown;
-    QTimer::singleShot(50, &form, [&] {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
       for (QLabel* label : form.findChildren<QLabel*>())
         if (label->isVisible() && label->text() == warning) shown = label->text();
     });
+    poll.start();
     EXPECT_TRUE(form.OpenFile(Q(sjis), -1, -1));
-    QTest::qWait(100);
+    QTest::qWaitFor([&] { return !shown.isEmpty(); }, 1000);
+    poll.stop();
     return !shown.isEmpty();
   };
   EXPECT_TRUE(flashed());
