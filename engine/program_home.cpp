@@ -20,7 +20,7 @@ std::string ExecutableFolder() {
 
 std::string ConfigFolder() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  // The base directory specification ignores a relative value.
+  // A relative XDG_CONFIG_HOME is invalid for desktops and must be ignored.
   if (xdg && xdg[0] == '/') return std::string(xdg) + "/lumora";
   const char* home = std::getenv("HOME");
   return std::string(home && *home ? home : ".") + "/.config/lumora";
