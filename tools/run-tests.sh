@@ -11,6 +11,9 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_TESTS=ON -DLUMORA_BENCH=ON "${launcher[@]}"
 cmake --build build-test -j2
+# The leak checker crashes on the thread-local blocks of libraries the print back-end loads and
+# unloads again; it still checks every heap block without following those blocks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
 # Widget tests use the offscreen platform; end-to-end tests use the X display started here.
 (cd build-test && QT_QPA_PLATFORM=offscreen ../tools/with-display.sh ctest --output-on-failure -j2)
 
