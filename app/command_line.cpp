@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/command_files.h"
+#include "app/version.h"
 #include "engine/atomic_file.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
@@ -26,12 +29,13 @@ namespace {
 const char kUsage[] =
     "Usage: lumora [FILE]\n"
     "       lumora --info [--wrap N] [--code N] [--ascii] FILE\n"
-    "       lumora --cat [--code N] [--hanja] [--kana] FILE\n"
+    "       lumora --cat [--code N] [--ascii] [--hanja] [--kana] FILE\n"
     "       lumora --convert ks|johab|sjis|utf8 [--code N] FILE OUT\n"
     "       lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
     "                      [--font-set NAME] [--fast] [--wrap N] [--code N] FILE\n"
     "       lumora --titles FILE\n"
     "       lumora --captions FILE\n"
+    "       lumora --help | --version\n"
     "\n"
     "Lumora views plain-text documents in the legacy Korean codes (KS / code page 949,\n"
     "Johab, Shift-JIS, mixed line by line) and in UTF-8 and UTF-16 (shown in KS). It\n"
@@ -39,6 +43,9 @@ const char kUsage[] =
     "opens the file in a window (a running Lumora of the same display and program home\n"
     "takes the file over, and this start ends once it has it; not with OneExecute=0).\n"
     "SIGTERM and SIGHUP end the window as Exit does, saving the recent list.\n"
+    "\n"
+    "FILE may be a pipe or \"-\" for standard input, OUT \"-\" for standard output; \"--\"\n"
+    "ends the options, and an option's value may follow it as --code=N.\n"
     "\n"
     "Commands that need no display:\n"
     "  --info FILE     print what loading finds: code=N name=NAME unicode=U kind=K\n"
@@ -51,7 +58,8 @@ const char kUsage[] =
     "  --cat FILE      write the whole text in UTF-8 as the viewer shows it\n"
     "  --convert CODE FILE OUT\n"
     "                  save the document in KS, Johab (KSSM), Shift-JIS or UTF-8 (the text\n"
-    "                  as the viewer shows it) to OUT; characters the target cannot keep\n"
+    "                  as the viewer shows it) to OUT, a mixed document line by line, each\n"
+    "                  line from the code it is shown in; characters the target cannot keep\n"
     "                  are written as markers and counted on standard error\n"
     "  --render OUT.png FILE\n"
     "                  draw one page as the viewer draws it into a PNG (from line N,\n"
@@ -68,10 +76,16 @@ const char kUsage[] =
     "  --hanja         show Hanja as Hangul\n"
     "  --kana          show Japanese kana as Hangul\n"
     "  --help          show this text\n"
+    "  --version       show the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 the file cannot be opened or written, 2 a binary file,\n"
-    "64 a wrong command line. Settings go to $LUMORA_HOME when set, else to\n"
-    "~/.config/lumora (beside the program in a portable copy); see lumora(1).\n";
+    "Exit status: 0 done, 1 the file cannot be opened or written (the message names the\n"
+    "file and the reason; nothing half-written is left), 2 a binary file, 64 a wrong\n"
+    "command line. Settings go to $LUMORA_HOME when set, else to ~/.config/lumora (beside\n"
+    "the program in a portable copy); see lumora(1).\n";
+
+// The codes --convert writes, by name.
+const std::map<std::string, int> kConvertTargets = {
+    {"ks", hcKS}, {"johab", hcJohab}, {"sjis", hcShiftJis}, {"utf8", kTargetUtf8}};
 
 struct TCommand {
   std::string Name;
@@ -83,52 +97,59 @@ struct TCommand {
 };
 
 // Fills the command; false on anything it does not know or that the command does not take.
-bool Parse(const std::vector<std::string>& args, TCommand& command) {
+bool Parse(const std::vector<TArgument>& args, TCommand& command) {
   static const std::map<std::string, std::set<std::string>> allowed = {
       {"--info", {"--wrap", "--code", "--ascii"}},
-      {"--cat", {"--code", "--hanja", "--kana"}},
+      {"--cat", {"--code", "--ascii", "--hanja", "--kana"}},
       {"--convert", {"--code"}},
+      {"--titles", {}},
+      {"--captions", {}},
   };
-  command.Name = args[0];
-  size_t i = 1;
+  command.Name = args[0].Text;
+  size_t i = 0;
   if (command.Name == "--convert") {
-    if (args.size() < 2) return false;
-    command.Target = args[i++];
+    if (!OptionValue(args, i, command.Target) || !kConvertTargets.count(command.Target)) return false;
+  } else if (args[0].HasValue) {
+    return false;
   }
   const std::set<std::string>& options = allowed.at(command.Name);
-  for (; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0) {
-      command.Files.push_back(arg);
+  for (++i; i < args.size(); ++i) {
+    const TArgument& arg = args[i];
+    if (arg.Operand) {
+      command.Files.push_back(arg.Text);
       continue;
     }
-    if (!options.count(arg)) return false;
-    if (arg == "--ascii") command.Ascii = true;
-    else if (arg == "--hanja") command.Hanja = true;
-    else if (arg == "--kana") command.Kana = true;
-    else if (i + 1 >= args.size()) return false;
-    else if (arg == "--code" && !ParseNumber(args[++i].c_str(), 0, kHanCodeCount - 1, command.Code)) return false;
-    else if (arg == "--wrap" && !ParseNumber(args[++i].c_str(), 0, 1 << 20, command.Wrap)) return false;
+    if (!options.count(arg.Text)) return false;
+    std::string value;
+    if (arg.Text == "--code" || arg.Text == "--wrap") {
+      if (!OptionValue(args, i, value)) return false;
+      if (arg.Text == "--code" && !ParseNumber(value.c_str(), 0, kHanCodeCount - 1, command.Code)) return false;
+      if (arg.Text == "--wrap" && !ParseNumber(value.c_str(), 0, 1 << 20, command.Wrap)) return false;
+    } else if (arg.HasValue) {
+      return false;
+    } else {
+      (arg.Text == "--ascii" ? command.Ascii : arg.Text == "--hanja" ? command.Hanja : command.Kana) = true;
+    }
   }
   const size_t files = command.Name == "--convert" ? 2 : 1;
   return command.Files.size() == files;
 }
 
-int Load(TLumDocument& document, const TCommand& command) {
+int Load(TLumDocument& document, const TCommand& command, const TCommandInput& input) {
   TLumDocument::JisFileExist = SharedKanjiTable() != nullptr;
   int code = command.Code;
   if (code < 0 && command.Ascii) code = hcAscii;
   if (command.Wrap >= 0) document.WrapCols = GetWordWrapSize(wrUser, TGridMetrics(), 0, command.Wrap);
-  const int result = document.LoadFromFile(command.Files[0], code, -1);
-  if (result == 0) std::fputs("Cannot open this file.\n", stderr);
-  if (result < 0) std::fputs("This file type is Binary format.\n", stderr);
+  const int result = document.LoadFromFile(input.Path(), code, -1);
+  if (result == 0) ReportFileError(kCannotOpenMessage, input.Shown(), document.LoadError);
+  if (result < 0) ReportFileError(kBinaryFileMessage, input.Shown(), "");
   if (result == 1 && KanjiTableMissingFor(document.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
   return result == 1 ? kExitOk : result == 0 ? kExitCannotOpen : kExitBinary;
 }
 
-int Info(const TCommand& command) {
+int Info(const TCommand& command, const TCommandInput& input) {
   TLumDocument document;
-  if (const int status = Load(document, command)) return status;
+  if (const int status = Load(document, command, input)) return status;
   std::printf("code=%d name=%s unicode=%d kind=%d bytes=%d lines=%d cut=%d", document.HanCode,
               HanCodeName(document.HanCode, true), document.UnicodeBom, document.FileKind,
               document.TextLength, document.LineCount, document.IndexCut ? 1 : 0);
@@ -149,10 +170,9 @@ class TOutputBlock {
     return block_.data() + used_;
   }
   void Commit(char* end) { used_ = size_t(end - block_.data()); }
-  bool Flush() {
-    const bool written = std::fwrite(block_.data(), 1, used_, stdout) == used_;
+  void Flush() {
+    std::fwrite(block_.data(), 1, used_, stdout);
     used_ = 0;
-    return written && std::fflush(stdout) == 0;
   }
 
  private:
@@ -160,9 +180,9 @@ class TOutputBlock {
   size_t used_ = 0;
 };
 
-int Cat(const TCommand& command) {
+int Cat(const TCommand& command, const TCommandInput& input) {
   TLumDocument document;
-  if (const int status = Load(document, command)) return status;
+  if (const int status = Load(document, command, input)) return status;
   unsigned char* text = document.Buffer();
   const int length = document.OwnTextLength();
   // The viewer shows a NUL as a blank; the lines past the index get the same treatment.
@@ -177,7 +197,8 @@ int Cat(const TCommand& command) {
   const bool plainKs = document.HanCode == hcKS && !command.Hanja && !command.Kana;
   TOutputBlock out;
   std::string line;
-  for (int start = 0; start < length;) {
+  // A write that fails stops the output: standard output reports it afterwards.
+  for (int start = 0; start < length && !std::ferror(stdout);) {
     const void* lf = std::memchr(text + start, '\n', size_t(length - start));
     const int end = lf ? int(static_cast<const unsigned char*>(lf) - text) + 1 : length;
     const int bytes = end - start;
@@ -193,26 +214,35 @@ int Cat(const TCommand& command) {
     out.Commit(dest);
     start = end;
   }
-  return out.Flush() ? kExitOk : kExitCannotOpen;
+  out.Flush();
+  return kExitOk;
 }
 
-int Convert(const TCommand& command) {
-  static const std::map<std::string, int> targets = {
-      {"ks", hcKS}, {"johab", hcJohab}, {"sjis", hcShiftJis}, {"utf8", kTargetUtf8}};
+int Convert(const TCommand& command, const TCommandInput& input) {
   TLumDocument document;
-  if (const int status = Load(document, command)) return status;
+  if (const int status = Load(document, command, input)) return status;
   // The whole document is written without the line end that loading appended.
   document.BlockStart = 0;
   document.BlockEnd = document.OwnTextLength();
   // What loading could not hold is lost as well as what the target cannot.
   long long unkept = document.UnkeptChars;
-  const std::string text = document.GetBlockBuffer(targets.at(command.Target), &unkept);
-  if (!WriteFileAtomically(command.Files[1], text.data(), text.size())) {
-    std::fputs("Cannot open this file.\n", stderr);
+  const std::string text = document.GetBlockBuffer(kConvertTargets.at(command.Target), &unkept);
+  if (!WriteFileAtomically(OutputPath(command.Files[1]), text.data(), text.size())) {
+    ReportFileError(kCannotWriteMessage, ShownOutputName(command.Files[1]), std::strerror(errno));
     return kExitCannotOpen;
   }
   if (unkept > 0) std::fprintf(stderr, "%lld characters could not be kept; they are written as markers.\n", unkept);
   return kExitOk;
+}
+
+int Run(const TCommand& command) {
+  TCommandInput input;
+  if (!input.Open(command.Files[0])) return kExitCannotOpen;
+  if (command.Name == "--info") return Info(command, input);
+  if (command.Name == "--cat") return Cat(command, input);
+  if (command.Name == "--convert") return Convert(command, input);
+  if (command.Name == "--titles") return PrintTitleList(input.Path(), stdout, input.Shown());
+  return PrintCaptions(input.Path(), stdout, input.Shown());
 }
 
 }  // namespace
@@ -227,33 +257,60 @@ bool ParseNumber(const char* text, int low, int high, int& value) {
   return true;
 }
 
-bool RunCommandLine(int argc, char** argv, int& exitCode) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return false;
-  const std::string& first = args[0];
-  if (first == "--help" || first == "-h") {
-    std::fputs(kUsage, stdout);
-    exitCode = kExitOk;
-    return true;
-  }
-  if (first == "--titles" || first == "--captions") {
-    if (args.size() != 2 || args[1].rfind("--", 0) == 0) {
-      std::fputs(kUsage, stderr);
-      exitCode = kExitUsage;
-    } else {
-      exitCode = first == "--titles" ? PrintTitleList(args[1], stdout) : PrintCaptions(args[1], stdout);
+std::vector<TArgument> SplitArguments(int argc, char** argv) {
+  std::vector<TArgument> args;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    TArgument arg;
+    arg.Text = argv[i];
+    if (!optionsEnded && arg.Text == "--") {
+      optionsEnded = true;
+      continue;
     }
+    arg.Operand = optionsEnded || (arg.Text.rfind("--", 0) != 0 && arg.Text != "-h");
+    if (arg.Text == "-h") arg.Text = "--help";
+    const size_t equals = arg.Text.find('=');
+    if (!arg.Operand && equals != std::string::npos) {
+      arg.Value = arg.Text.substr(equals + 1);
+      arg.Text.erase(equals);
+      arg.HasValue = true;
+    }
+    args.push_back(arg);
+  }
+  return args;
+}
+
+bool OptionValue(const std::vector<TArgument>& args, size_t& i, std::string& value) {
+  if (args[i].HasValue) {
+    value = args[i].Value;
     return true;
   }
-  if (first != "--info" && first != "--cat" && first != "--convert") return false;
+  if (i + 1 >= args.size()) return false;
+  value = args[++i].Text;
+  return true;
+}
+
+bool RunCommandLine(const std::vector<TArgument>& args, int& exitCode) {
+  if (args.empty() || args[0].Operand) return false;
+  const std::string& first = args[0].Text;
+  if ((first == "--help" || first == "--version") && args.size() == 1 && !args[0].HasValue) {
+    TStandardOutput output;
+    if (first == "--help") std::fputs(kUsage, stdout);
+    else std::printf("lumora %s\n", kProgramVersion);
+    exitCode = output.Finish(kExitOk);
+    return true;
+  }
+  static const std::set<std::string> commands = {"--info", "--cat", "--convert", "--titles", "--captions"};
+  if (!commands.count(first)) return false;
   TCommand command;
-  const bool known = first != "--convert" || (args.size() > 1 && (args[1] == "ks" || args[1] == "johab" || args[1] == "sjis" || args[1] == "utf8"));
-  if (!known || !Parse(args, command)) {
+  if (!Parse(args, command)) {
     std::fputs(kUsage, stderr);
     exitCode = kExitUsage;
     return true;
   }
-  exitCode = command.Name == "--info" ? Info(command) : command.Name == "--cat" ? Cat(command) : Convert(command);
+  RemoveTempFilesOnSignals();
+  TStandardOutput output;
+  exitCode = output.Finish(Run(command));
   return true;
 }
 

@@ -1,9 +1,11 @@
 #include "app/render_command.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/command_files.h"
 #include "app/command_line.h"
+#include "engine/atomic_file.h"
 #include "engine/bitmap_font.h"
 #include "engine/han_code.h"
 #include "engine/kanji_table.h"
@@ -27,9 +31,9 @@ const char kRenderUsage[] =
     "Usage: lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
     "                       [--font-set NAME] [--fast] [--wrap N] [--code N] FILE\n"
     "Draws one page of FILE from line N (default 0) in a view of W x H pixels (default\n"
-    "800x600) and writes it to OUT.png. --font-set draws with the 16-dot set NAME of the\n"
-    "catalogue Font.ini (the files NAME.han, .eng, .ksg, .spc of the Font folder; Default:\n"
-    "the built-in set).\n";
+    "800x600) and writes it to OUT.png (\"-\" for standard output). --font-set draws with\n"
+    "the 16-dot set NAME of the catalogue Font.ini (the files NAME.han, .eng, .ksg, .spc of\n"
+    "the Font folder; Default: the built-in set).\n";
 
 struct TRenderCommand {
   std::string Out, File;
@@ -48,28 +52,33 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          ParseNumber(text.substr(x + 1).c_str(), 1, 8192, height);
 }
 
-bool Parse(int argc, char** argv, TRenderCommand& command) {
-  if (argc < 3) return false;
-  command.Out = argv[2];
-  for (int i = 3; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--fast") command.Fast = true;
-    else if (arg.rfind("--", 0) != 0) {
+bool Parse(const std::vector<TArgument>& args, TRenderCommand& command) {
+  size_t i = 0;
+  if (!OptionValue(args, i, command.Out)) return false;
+  for (++i; i < args.size(); ++i) {
+    const TArgument& arg = args[i];
+    if (arg.Operand) {
       if (!command.File.empty()) return false;
-      command.File = arg;
-    } else if (!hasValue) return false;
-    else if (arg == "--line") { if (!ParseNumber(argv[++i], 0, TLumDocument::kMaxLines, command.Line)) return false; }
-    else if (arg == "--wrap") { if (!ParseNumber(argv[++i], 0, 1 << 20, command.Wrap)) return false; }
-    else if (arg == "--code") { if (!ParseNumber(argv[++i], hcKS, hcShiftJis, command.Code)) return false; }
-    else if (arg == "--size") { if (!ParseSize(argv[++i], command.Width, command.Height)) return false; }
-    else if (arg == "--font") {
-      const std::string font = argv[++i];
-      if (font == "bitmap16") command.FontType = ftBitmap16;
-      else if (font == "bitmap24") command.FontType = ftBitmap24;
-      else if (font == "window") command.FontType = ftTrueType;
+      command.File = arg.Text;
+      continue;
+    }
+    if (arg.Text == "--fast") {
+      if (arg.HasValue) return false;
+      command.Fast = true;
+      continue;
+    }
+    std::string value;
+    if (!OptionValue(args, i, value)) return false;
+    if (arg.Text == "--line") { if (!ParseNumber(value.c_str(), 0, TLumDocument::kMaxLines, command.Line)) return false; }
+    else if (arg.Text == "--wrap") { if (!ParseNumber(value.c_str(), 0, 1 << 20, command.Wrap)) return false; }
+    else if (arg.Text == "--code") { if (!ParseNumber(value.c_str(), hcKS, hcShiftJis, command.Code)) return false; }
+    else if (arg.Text == "--size") { if (!ParseSize(value, command.Width, command.Height)) return false; }
+    else if (arg.Text == "--font") {
+      if (value == "bitmap16") command.FontType = ftBitmap16;
+      else if (value == "bitmap24") command.FontType = ftBitmap24;
+      else if (value == "window") command.FontType = ftTrueType;
       else return false;
-    } else if (arg == "--font-set") command.FontSet = argv[++i];
+    } else if (arg.Text == "--font-set") command.FontSet = value;
     else return false;
   }
   const bool builtinSet = TIniFile::SameName(command.FontSet, kDefaultFontEntry);
@@ -106,12 +115,15 @@ bool LoadFonts(int fontType, const std::string& fontSet) {
 
 }  // namespace
 
-int RunRenderCommand(int argc, char** argv) {
+int RunRenderCommand(const std::vector<TArgument>& args, int argc, char** argv) {
   TRenderCommand command;
-  if (!Parse(argc, argv, command)) {
+  if (!Parse(args, command)) {
     std::fputs(kRenderUsage, stderr);
     return kExitUsage;
   }
+  RemoveTempFilesOnSignals();
+  TCommandInput input;
+  if (!input.Open(command.File)) return kExitCannotOpen;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (!LoadFonts(command.FontType, command.FontSet)) return kExitCannotOpen;
@@ -128,13 +140,13 @@ int RunRenderCommand(int argc, char** argv) {
   }
   view.resize(command.Width, command.Height);
   view.show();
-  const int result = view.LoadFromFile(QFile::decodeName(command.File.c_str()), command.Code);
+  const int result = view.LoadFromFile(QFile::decodeName(input.Path().c_str()), command.Code);
   if (result == 0) {
-    std::fputs("Cannot open this file.\n", stderr);
+    ReportFileError(kCannotOpenMessage, input.Shown(), view.Doc.LoadError);
     return kExitCannotOpen;
   }
   if (result < 0) {
-    std::fputs("This file type is Binary format.\n", stderr);
+    ReportFileError(kBinaryFileMessage, input.Shown(), "");
     return kExitBinary;
   }
   if (KanjiTableMissingFor(view.Doc.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
@@ -145,8 +157,14 @@ int RunRenderCommand(int argc, char** argv) {
     QPainter painter(&image);
     view.PaintTo(painter);
   }
-  if (!image.save(QFile::decodeName(command.Out.c_str()), "PNG")) {
-    std::fprintf(stderr, "Cannot write %s.\n", command.Out.c_str());
+  // Encoded in memory first: the file is then written whole or not at all.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  errno = 0;
+  if (!image.save(&buffer, "PNG") ||
+      !WriteFileAtomically(OutputPath(command.Out), png.constData(), size_t(png.size()))) {
+    ReportFileError(kCannotWriteMessage, ShownOutputName(command.Out), std::strerror(errno != 0 ? errno : EIO));
     return kExitCannotOpen;
   }
   return kExitOk;

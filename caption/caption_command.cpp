@@ -1,17 +1,42 @@
 #include "caption/caption_command.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "caption/caption_file.h"
 #include "caption/caption_time.h"
 #include "caption/lum_caption.h"
 #include "engine/display_line.h"
 
 namespace lumora {
 
-int PrintCaptions(const std::string& fileName, std::FILE* out) {
+namespace {
+
+// Why a caption file could not be read, found after the fact.
+std::string FailureReason(const std::string& fileName) {
+  struct stat info {};
+  if (::stat(fileName.c_str(), &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (uintmax_t(info.st_size) > kMaxCaptionFileBytes) return std::strerror(EFBIG);
+  if (!IsTextFile(fileName)) return "not a text file";
+  std::FILE* file = std::fopen(fileName.c_str(), "rb");
+  if (!file) return std::strerror(errno);
+  std::fclose(file);
+  return std::strerror(EIO);
+}
+
+}  // namespace
+
+int PrintCaptions(const std::string& fileName, std::FILE* out, const std::string& shownName) {
   TLumCaption caption;
   bool unreadable = false;
   caption.OnErrorOpen = [&unreadable](TLumCaption&, const std::string&) { unreadable = true; };
   if (caption.Open(fileName) == 0 || unreadable) {
-    std::fputs("Cannot open this file.\n", stderr);
+    std::fprintf(stderr, "Cannot open this file. %s: %s\n", (shownName.empty() ? fileName : shownName).c_str(),
+                 FailureReason(fileName).c_str());
     return 1;
   }
   const TTarnHash& captions = caption.Captions();

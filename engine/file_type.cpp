@@ -1,5 +1,6 @@
 #include "engine/file_type.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <strings.h>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -45,11 +47,11 @@ bool ExtensionStarts(const std::string& ext, const char* prefix) {
   return ext.size() >= n && strncasecmp(ext.c_str(), prefix, n) == 0;
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool ReadStream(FILE* file, std::vector<unsigned char>& bytes) {
+  unsigned char chunk[65536];
+  size_t read;
+  while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + read);
+  return !std::ferror(file);
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
@@ -159,53 +161,81 @@ bool RunExternalConverter(const std::string& converterPath, const std::string& i
 }
 
 TCheckedFile::~TCheckedFile() {
+  const int reason = errno;  // the reason of a failed check outlives its clean-up
   if (File) std::fclose(File);
   if (!tempFolder_.empty()) {
     std::error_code error;
     fs::remove_all(tempFolder_, error);
   }
+  errno = reason;
 }
 
 std::unique_ptr<TCheckedFile> CheckFileType(const std::string& fileName, bool autoDetectHwp,
                                             int converterTimeoutMs) {
   std::unique_ptr<TCheckedFile> checked(new TCheckedFile);
-  const std::string ext = Extension(fileName);
-  std::string readName = fileName;
-
-  const bool foreignExtension = strcasecmp(ext.c_str(), ".hwp") == 0 || strcasecmp(ext.c_str(), ".gal") == 0;
-  if (foreignExtension || autoDetectHwp) {
-    unsigned char head[kSignatureBytes] = {};
-    size_t got = 0;
-    if (FILE* probe = std::fopen(fileName.c_str(), "rb")) {
-      got = std::fread(head, 1, sizeof head, probe);
-      std::fclose(probe);
-    }
-    if (const int signature = SignatureKind(head, got)) {
-      // Converted text lives in a private folder of the user, never at a fixed shared name.
-      std::string pattern = (fs::temp_directory_path() / "lumora-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) return nullptr;
-      checked->tempFolder_ = pattern;
-      checked->TempFileName = pattern + "/" + kTempMarker + ".$$$";
-      if (signature == 3) {
-        std::vector<unsigned char> song;
-        std::string text;
-        if (!ReadFileBytes(fileName, song) || !ConvertIMPlayText(song.data(), song.size(), text) ||
-            !WriteFileBytes(checked->TempFileName, text))
-          return nullptr;
-      } else {
-        const std::string copy = pattern + "/" + kTempMarker + ext;
-        fs::copy_options overwrite = fs::copy_options::overwrite_existing;
-        std::error_code error;
-        if (!fs::copy_file(fileName, copy, overwrite, error)) return nullptr;
-        fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, error);
-        if (!RunExternalConverter(ExeDirPath(kConverterName), copy, checked->TempFileName, converterTimeoutMs))
-          return nullptr;
-      }
-      readName = checked->TempFileName;
-    }
+  // The file is opened once, without waiting: a FIFO or a device is no document (opening a
+  // FIFO would wait for a writer, reading a device might never end).
+  const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  int error = 0;
+  const int flags = fcntl(fd, F_GETFL);
+  if (fstat(fd, &info) != 0) error = errno;
+  else if (S_ISDIR(info.st_mode)) error = EISDIR;
+  else if (!S_ISREG(info.st_mode)) error = EINVAL;
+  else if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
+  else if (!(checked->File = fdopen(fd, "rb"))) error = errno;
+  if (error != 0) {
+    close(fd);
+    errno = error;
+    return nullptr;
   }
   checked->Kind = FileKindOfName(fileName);
-  checked->File = std::fopen(readName.c_str(), "rb");
+  const std::string ext = Extension(fileName);
+  const bool foreignExtension = strcasecmp(ext.c_str(), ".hwp") == 0 || strcasecmp(ext.c_str(), ".gal") == 0;
+  if (!foreignExtension && !autoDetectHwp) return checked;
+
+  unsigned char head[kSignatureBytes] = {};
+  const size_t got = std::fread(head, 1, sizeof head, checked->File);
+  const int signature = SignatureKind(head, got);
+  if (std::ferror(checked->File) || std::fseek(checked->File, 0, SEEK_SET) != 0) return nullptr;
+  if (!signature) return checked;
+
+  // Converted text lives in a private folder of the user, never at a fixed shared name. A
+  // conversion that fails for no reason of the system leaves errno 0.
+  std::string pattern = (fs::temp_directory_path() / "lumora-XXXXXX").string();
+  {
+    TSignalsHeld held;  // made and registered before any signal can come in between
+    if (!mkdtemp(pattern.data())) return nullptr;
+    checked->tempFolder_ = pattern;
+    checked->TempFileName = pattern + "/" + kTempMarker + ".$$$";
+    checked->signalCleanups_.push_back(std::make_unique<TSignalCleanup>(pattern, true));
+    for (const std::string& file : {checked->TempFileName, pattern + "/" + kTempMarker + ext})
+      checked->signalCleanups_.push_back(std::make_unique<TSignalCleanup>(file));
+  }
+  const std::string copy = pattern + "/" + kTempMarker + ext;
+  if (signature == 3) {
+    std::vector<unsigned char> song;
+    std::string text;
+    if (!ReadStream(checked->File, song)) return nullptr;
+    errno = 0;
+    if (!ConvertIMPlayText(song.data(), song.size(), text) || !WriteFileBytes(checked->TempFileName, text))
+      return nullptr;
+  } else {
+    fs::copy_options overwrite = fs::copy_options::overwrite_existing;
+    std::error_code error;
+    if (!fs::copy_file(fileName, copy, overwrite, error)) {
+      errno = error.value();
+      return nullptr;
+    }
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (!RunExternalConverter(ExeDirPath(kConverterName), copy, checked->TempFileName, converterTimeoutMs)) {
+      errno = 0;
+      return nullptr;
+    }
+  }
+  std::fclose(checked->File);
+  checked->File = std::fopen(checked->TempFileName.c_str(), "rb");
   if (!checked->File) return nullptr;
   return checked;
 }

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/atomic_file.h"
 
 namespace lumora {
 
@@ -43,10 +46,14 @@ class TCheckedFile {
   friend std::unique_ptr<TCheckedFile> CheckFileType(const std::string&, bool, int);
   TCheckedFile() = default;
   std::string tempFolder_;
+  // The folder and its files go on a signal, too.
+  std::vector<std::unique_ptr<TSignalCleanup>> signalCleanups_;
 };
 
 // Decides the kind of a file and converts a foreign one; null when it cannot be opened or
-// converted.
+// converted, with errno telling why: EISDIR for a folder, EINVAL for anything else that is
+// no regular file (a FIFO or a device, refused without waiting for it), 0 when the
+// converter failed. The file is opened once.
 std::unique_ptr<TCheckedFile> CheckFileType(const std::string& fileName, bool autoDetectHwp,
                                             int converterTimeoutMs = kConverterTimeoutMs);
 

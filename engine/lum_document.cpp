@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "engine/document_form.h"
 #include "engine/display_line.h"
@@ -29,8 +31,10 @@ namespace {
 constexpr int kIndexCapacity = TLumDocument::kMaxLines + 3;
 constexpr unsigned char kOldEndOfFile = 0x1A;
 
+// Null when there is no memory for it: a document of up to 2 GB fails its load, it does not
+// end the program.
 std::unique_ptr<unsigned char[]> NewBuffer(size_t textLength) {
-  return std::unique_ptr<unsigned char[]>(new unsigned char[textLength + TLumDocument::kSpareBytes]);
+  return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[textLength + TLumDocument::kSpareBytes]);
 }
 
 // Writes CR LF NUL behind the text; returns the length that counts them (none for an empty text).
@@ -71,19 +75,25 @@ void TLumDocument::TakeBuffer(std::unique_ptr<unsigned char[]> buffer, int textL
 }
 
 int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxBytes) {
+  auto fail = [this](int error) {
+    LoadError = error != 0 ? std::strerror(error) : "it cannot be converted to text";
+    return 0;
+  };
   std::unique_ptr<TCheckedFile> checked = CheckFileType(fileName, AutoDetectHwp, ConverterTimeoutMs);
-  if (!checked) return 0;
+  if (!checked) return fail(errno);
   struct stat info {};
-  if (fstat(fileno(checked->File), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  if (fstat(fileno(checked->File), &info) != 0) return fail(errno);
   long long length = info.st_size;
   if (maxBytes > 0 && maxBytes < length) length = maxBytes;
   // Offsets are ints; a text that cannot be indexed by them cannot be opened.
-  if (length > INT_MAX - kSpareBytes - 16) return 0;
+  if (length > kMaxTextBytes) return fail(EFBIG);
 
   std::unique_ptr<unsigned char[]> buffer = NewBuffer(size_t(length));
+  if (!buffer) return fail(ENOMEM);
   const int read = int(std::fread(buffer.get(), 1, size_t(length), checked->File));
-  if (read < length && std::ferror(checked->File)) return 0;
+  if (read < length && std::ferror(checked->File)) return fail(errno);
   int textLength = read;
+  LoadError.clear();
 
   Modified = false;
   FileName = fileName;
@@ -100,20 +110,20 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   UnkeptChars = 0;
   const int topOffset = TopLine > 0 && TopLine < LineCount ? LineStart[TopLine] : 0;
 
+  LoadLoss = TContentLoss();
+  LoadLoss.Format = !checked->TempFileName.empty();
   if (IsUnicode()) {
     textLength = int(UnicodeToKsText(Encoding, buffer.get() + UnicodeBom, size_t(textLength - UnicodeBom),
                                      buffer.get(), UnkeptChars));
+    LoadLoss.Characters = UnkeptChars;
   }
   if (textLength > 0 && buffer[textLength - 1] == kOldEndOfFile) buffer[textLength - 1] = ' ';
   TakeBuffer(std::move(buffer), AppendLineEnd(buffer.get(), textLength));
   appendedLineEnd_ = TextLength ? 2 : 0;
   FileKind = checked->Kind;
 
-  if (FileKind == fkHtml && ViewHtml) {
-    StripHtmlText();
-  } else {
-    ViewHtml = false;
-  }
+  // Without memory for the stripped text the page shows its markup.
+  if (!(FileKind == fkHtml && ViewHtml && StripHtmlText())) ViewHtml = false;
 
   if (FileKind == fkDescription) HanCode = 2;
   else if (code >= 0) HanCode = code;
@@ -131,14 +141,23 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   return 1;
 }
 
-void TLumDocument::StripHtmlText() {
-  if (!buffer_) return;
-  const std::string text = StripHtml(Buffer(), size_t(TextLength));
+bool TLumDocument::StripHtmlText() {
+  if (!buffer_) return true;
+  std::string text;
+  try {
+    text = StripHtml(Buffer(), size_t(TextLength));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   std::unique_ptr<unsigned char[]> buffer = NewBuffer(text.size());
+  if (!buffer) return false;
+  // Markup is lost when the text differs from what was read.
+  if (text.size() != size_t(TextLength) || std::memcmp(text.data(), Buffer(), text.size()) != 0) LoadLoss.Markup = true;
   std::memcpy(buffer.get(), text.data(), text.size());
   buffer[text.size()] = 0;
   TakeBuffer(std::move(buffer), int(text.size()));
   appendedLineEnd_ = 0;
+  return true;
 }
 
 void TLumDocument::Clear() {
@@ -151,8 +170,9 @@ void TLumDocument::Clear() {
   ScrollMax = 0;
 }
 
-void TLumDocument::ReplaceText(const std::string& text, const std::string& fileName, int code) {
+bool TLumDocument::ReplaceText(const std::string& text, const std::string& fileName, int code) {
   std::unique_ptr<unsigned char[]> buffer = NewBuffer(text.size() + 3);
+  if (!buffer) return false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   // What was written is in the chosen code now.
   Encoding = code == kTargetUtf8 ? teUtf8 : teLegacy;
@@ -167,7 +187,10 @@ void TLumDocument::ReplaceText(const std::string& text, const std::string& fileN
   Modified = false;
   HanCode = IsUnicode() ? hcKS : code;
   UnicodeBom = 0;
+  LoadLoss = TContentLoss();
+  LoadLoss.Characters = UnkeptChars;  // a UTF-8 save shown again in KS
   SetTextWordWrap(WrapCols, TabSize);
+  return true;
 }
 
 void TLumDocument::SetTextWordWrap(int wrapCols, int tabSize) {
@@ -278,65 +301,96 @@ void TLumDocument::GetBlockPos() {
   }
 }
 
-int TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
+namespace {
+
+// Converts a piece of one line in place from the line's code to a target code; returns the
+// characters the target code has no place for. Mix and ASCII as targets keep the bytes, and
+// so does ASCII as the source; UTF-8 is the text as a window font shows it.
+int ConvertPiece(std::string& text, int source, int target) {
+  if (text.empty()) return 0;
   unsigned char* bytes = reinterpret_cast<unsigned char*>(text.data());
-  if (targetCode == kTargetUtf8) {
-    // Line by line as the view draws it: a Mix document decides the code of each line.
+  if (target == kTargetUtf8) {
     TDisplayOptions options;
-    options.JisFileExist = JisFileExist;
-    std::string utf8, line;
+    options.JisFileExist = TLumDocument::JisFileExist;
+    std::string utf8(3 * text.size(), '\0');
     int unkept = 0;
-    for (size_t start = 0; start < text.size();) {
-      const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
-      line.assign(text, start, end - start);
-      const size_t base = utf8.size();
-      utf8.resize(base + 3 * line.size());
-      char* written = DisplayLineToUtf8(reinterpret_cast<unsigned char*>(line.data()), int(line.size()), HanCode,
-                                        options, utf8.data() + base, &unkept);
-      utf8.resize(size_t(written - utf8.data()));
-      start = end;
-    }
+    char* written = DisplayLineToUtf8(bytes, int(text.size()), source, options, utf8.data(), &unkept);
+    utf8.resize(size_t(written - utf8.data()));
     text = std::move(utf8);
     return unkept;
   }
-  int source = HanCode;
-  if (source == hcMix) source = DetectHanCode(bytes, int(text.size()), false, ShiftJisCheck());
-  if (targetCode == source || source == 2) return 0;
+  if (source == target || source == hcAscii || target == hcAscii || target == hcMix) return 0;
   const TKanjiTable* kanji = SharedKanjiTable();
-  if (source == 4) return kanji ? kanji->ShiftJisToHan(targetCode == 1 ? 1 : 0, bytes, -1) : 0;
-  if (targetCode == 4) return kanji ? kanji->HanToShiftJis(source, bytes, -1) : 0;
-  return ConvertHanCode(source, targetCode, bytes);
+  if (source == hcShiftJis) return kanji ? kanji->ShiftJisToHan(target == hcJohab ? hcJohab : hcKS, bytes, -1) : 0;
+  if (target == hcShiftJis) return kanji ? kanji->HanToShiftJis(source, bytes, -1) : 0;
+  return ConvertHanCode(source, target, bytes);
+}
+
+}  // namespace
+
+int TLumDocument::LineCode(int line) const {
+  if (HanCode != hcMix || line < 0 || line >= LineCount) return HanCode;
+  return DetectHanCode(LinePtr(line), GetTextLen(line), false, ShiftJisCheck());
+}
+
+int TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
+  int source = HanCode;
+  if (source == hcMix) source = DetectHanCode(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), false, ShiftJisCheck());
+  return ConvertPiece(text, source, targetCode);
 }
 
 std::string TLumDocument::GetBlockBuffer(int targetCode, long long* lostCharacters) {
   if (!buffer_ || !HasBlock()) return std::string();
   const int start = std::min(BlockStart, BlockEnd), end = std::max(BlockStart, BlockEnd);
   const char* text = reinterpret_cast<const char*>(Buffer());
-  int markers = 0;
-  if (!BoxBlock) {
-    // The line end that loading appended is no part of the document.
-    const int own = std::min(end, OwnTextLength());
-    if (own <= start) return std::string();
-    std::string block(text + start, size_t(own - start));
-    if (block.back() == '\r') block += '\n';
-    markers = GetBlockStr(block, targetCode);
-    if (lostCharacters) *lostCharacters += markers;
-    return block;
-  }
-  GetBlockPos();
+  // The line end that loading appended is no part of the document.
+  const int ownEnd = BoxBlock ? end : std::min(end, OwnTextLength());
+  if (ownEnd <= start) return std::string();
+  long long lost = 0;
   std::string out;
-  for (int line = BlockStartLine; line <= BlockEndLine; ++line) {
-    const unsigned char* p = LinePtr(line);
-    const int length = GetTextLen(line);
-    const int from = std::min(GetStrPos(p, length, BlockStartOffset, 4, TabSize), length);
-    const int to = std::min(GetStrPos(p, length, BlockEndOffset, 4, TabSize), length);
-    std::string piece = to > from ? std::string(reinterpret_cast<const char*>(p) + from, size_t(to - from)) : "";
-    if (!piece.empty() && piece.back() == '\r') piece.pop_back();
-    markers += GetBlockStr(piece, targetCode);
-    out += piece;
-    if (line != BlockEndLine) out += "\r\n";
+  const bool keepsBytes = targetCode == hcMix || targetCode == hcAscii;
+  if (!BoxBlock && ((HanCode != hcMix && targetCode != kTargetUtf8) || keepsBytes)) {
+    // One code for every line, or none needed.
+    out.assign(text + start, size_t(ownEnd - start));
+    lost += ConvertPiece(out, HanCode, targetCode);
+  } else if (!BoxBlock) {
+    // Each display line by its own code. Text past the index (a document cut at the line
+    // limit) goes line by line of its own.
+    const int last = LineCount - 1;
+    const int indexedEnd = LineCount > 0 ? LineStart[last] + GetTextLen(last) : 0;
+    std::string piece;
+    for (int from = start, line = GetCurLinePos(start); from < ownEnd;) {
+      int to, code;
+      if (from < indexedEnd) {
+        while (line < last && LineStart[line + 1] <= from) ++line;
+        to = std::min(ownEnd, line < last ? LineStart[line + 1] : indexedEnd);
+        code = LineCode(line);
+      } else {
+        const void* lf = std::memchr(text + from, '\n', size_t(ownEnd - from));
+        to = lf ? int(static_cast<const char*>(lf) - text) + 1 : ownEnd;
+        code = DetectHanCode(Buffer() + from, to - from, false, ShiftJisCheck());
+      }
+      piece.assign(text + from, size_t(to - from));
+      lost += ConvertPiece(piece, code, targetCode);
+      out += piece;
+      from = to;
+    }
+  } else {
+    GetBlockPos();
+    for (int line = BlockStartLine; line <= BlockEndLine; ++line) {
+      const unsigned char* p = LinePtr(line);
+      const int length = GetTextLen(line);
+      const int from = std::min(GetStrPos(p, length, BlockStartOffset, 4, TabSize), length);
+      const int to = std::min(GetStrPos(p, length, BlockEndOffset, 4, TabSize), length);
+      std::string piece = to > from ? std::string(reinterpret_cast<const char*>(p) + from, size_t(to - from)) : "";
+      if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+      lost += ConvertPiece(piece, LineCode(line), targetCode);
+      out += piece;
+      if (line != BlockEndLine) out += "\r\n";
+    }
   }
-  if (lostCharacters) *lostCharacters += markers;
+  if (!BoxBlock && !out.empty() && out.back() == '\r') out += '\n';
+  if (lostCharacters) *lostCharacters += lost;
   return out;
 }
 

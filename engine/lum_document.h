@@ -1,16 +1,30 @@
 // One document of a text view: the text buffer in its own code, the display-line index and
 // everything about it that needs no window. The view widget owns one of these.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace lumora {
 
+// What a document's text no longer holds of the file it was read from, or what writing it
+// in another code cannot keep. Saving over the file asks first when there is any.
+struct TContentLoss {
+  // Characters without a place in the code: '?' since reading a Unicode file, blanks or
+  // "##" of a conversion.
+  long long Characters = 0;
+  bool Markup = false;  // the HTML markup that reading stripped
+  bool Format = false;  // the text was converted from another format (HWP, capture, song)
+  bool Any() const { return Characters > 0 || Markup || Format; }
+};
+
 class TLumDocument {
  public:
   static constexpr int kMaxLines = 512000;
   static constexpr int kSpareBytes = 10240;
+  // The longest file a document holds: its offsets are ints.
+  static constexpr long long kMaxTextBytes = 2147483647LL - kSpareBytes - 16;
 
   // Options shared by every document of the run.
   static bool ReadBinary;     // open files that look binary
@@ -21,8 +35,9 @@ class TLumDocument {
   TLumDocument(const TLumDocument&) = delete;
   TLumDocument& operator=(const TLumDocument&) = delete;
 
-  // 1 loaded, 0 cannot open or convert (the previous document stays), -1 binary (no buffer
-  // is kept). code -1 decides the code; maxBytes <= 0 reads the whole file.
+  // 1 loaded, 0 cannot open or convert (the previous document stays; LoadError says why),
+  // -1 binary (no buffer is kept). code -1 decides the code; maxBytes <= 0 reads the whole
+  // file. Only a regular file is read, and nothing waits: a FIFO or a device is refused.
   int LoadFromFile(const std::string& fileName, int code = -1, int maxBytes = -1);
   void Clear();
 
@@ -44,19 +59,25 @@ class TLumDocument {
 
   // Makes `text` the document (as after saving): the loader's line end is appended again,
   // nothing is marked, Modified is cleared. Text saved as UTF-8 (kTargetUtf8) is shown as
-  // a UTF-8 document is.
-  void ReplaceText(const std::string& text, const std::string& fileName, int code);
+  // a UTF-8 document is. False when there is no memory for it; the document then stays.
+  bool ReplaceText(const std::string& text, const std::string& fileName, int code);
 
-  // Strips HTML from the loaded text (the HTML switch turned on).
-  void StripHtmlText();
+  // Strips HTML from the loaded text (the HTML switch turned on). False when there is no
+  // memory for it; the text then stays.
+  bool StripHtmlText();
 
   // Block text converted to a target code (kTargetUtf8: the text as a window font shows
-  // it); empty when nothing is marked. Adds the characters the target code has no place
-  // for (written as markers) to *lostCharacters when it is given.
+  // it); empty when nothing is marked. Every line goes from its own code as the view shows
+  // it (in a Mix document each line has its own); a target of Mix or ASCII keeps the bytes.
+  // Adds the characters the target code has no place for (written as markers) to
+  // *lostCharacters when it is given.
   std::string GetBlockBuffer(int targetCode, long long* lostCharacters = nullptr);
-  // Converts a piece of this document's text in place from its code to the target code;
-  // returns the characters that became markers.
+  // Converts a piece of one line in place from its code to the target code (a Mix
+  // document's piece by the code of the piece); returns the characters that became markers.
   int GetBlockStr(std::string& text, int targetCode) const;
+  // The code display line `line` is written in: the document's, or in a Mix document the
+  // line's own, as the view decides it.
+  int LineCode(int line) const;
   // Orders the block pointers and derives the block's lines and offsets.
   void GetBlockPos();
   // Deletes the marked bytes from the text and re-indexes.
@@ -75,6 +96,11 @@ class TLumDocument {
   int HanCode = 0;
   int FileKind = 1;
   bool Modified = false;
+  // What the text lost against the file it was read from; cleared by ReplaceText.
+  TContentLoss LoadLoss;
+  // Why the last LoadFromFile returned 0: the system's reason (strerror), or "it cannot be
+  // converted to text" for a foreign format that the conversion failed on.
+  std::string LoadError;
 
   // Loading options (view properties).
   bool AutoDetect = true;

@@ -9,16 +9,17 @@
 
 namespace lumora {
 
-int PrintTitleList(const std::string& fileName, std::FILE* out) {
+int PrintTitleList(const std::string& fileName, std::FILE* out, const std::string& shownName) {
   TLumDocument::JisFileExist = SharedKanjiTable() != nullptr;
   TLumDocument document;
   const int loaded = document.LoadFromFile(fileName, -1, -1);
+  const std::string& name = shownName.empty() ? fileName : shownName;
   if (loaded == 0) {
-    std::fputs("Cannot open this file.\n", stderr);
+    std::fprintf(stderr, "Cannot open this file. %s: %s\n", name.c_str(), document.LoadError.c_str());
     return 1;
   }
   if (loaded < 0) {
-    std::fputs("This file type is Binary format.\n", stderr);
+    std::fprintf(stderr, "This file type is Binary format. %s\n", name.c_str());
     return 2;
   }
   if (KanjiTableMissingFor(document.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
@@ -38,7 +39,7 @@ int PrintTitleList(const std::string& fileName, std::FILE* out) {
     text += '\n';
   }
   std::fwrite(text.data(), 1, text.size(), out);
-  return std::fflush(out) == 0 ? 0 : 1;
+  return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
 }
 
 }  // namespace lumora

@@ -13,6 +13,10 @@ enum TMessage : int {
   msgCaution,           // caption of the two questions above
   msgError,             // caption of the print messages
   msgFileSaveError,
+  msgSaveLosesContent,  // saving over the file read: what is lost (%1), then the question
+  msgLostMarkup,        // the items of %1
+  msgLostFormat,
+  msgLostCharacters,    // %1 characters, %2 the code's name
   msgCannotFindWord,
   msgCannotOpenFile,
   msgBinaryFile,
@@ -40,6 +44,12 @@ inline constexpr TTextPair kMessages[] = {
     {"주의", "Caution"},
     {"에러", "Error"},
     {"파일 저장 에러", "File save error"},
+    {"원래 파일에 덮어쓰면 다음 내용을 잃습니다.\r\n%1\r\n그래도 덮어쓰시겠습니까? ('아니요'는 파일을 그대로 둡니다.)",
+     "Saving over the file loses what it holds:\r\n%1\r\nSave over it anyway? ('No' keeps the file as it is.)"},
+    {"- HTML 태그 (보이는 글만 저장됩니다)", "- the HTML markup (only the text on show is written)"},
+    {"- 원래 파일 형식 (변환된 글만 저장됩니다)", "- the file's own format (only the converted text is written)"},
+    {"- %2 코드에 없는 글자 %1개 ('?', '##' 또는 빈칸이 됩니다)",
+     "- %1 characters that %2 has no place for (they become '?', '##' or blanks)"},
     {"더이상 단어를 찾을 수 없습니다.", "Cannot find this word."},
     {"파일을 열 수 없습니다.", "Cannot open this file."},
     {"바이너리 파일입니다.", "This file type is Binary format."},

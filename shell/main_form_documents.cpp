@@ -1,5 +1,7 @@
 // Documents of the main window: one view per document on a tab, opening, packages, closing,
 // reloading and switching tabs.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,11 @@ namespace {
 
 std::string Bytes(const QString& path) { return QStringToPath(path); }
 QString Path(const std::string& bytes) { return PathToQString(bytes); }
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 // Tests that start the real program learn what it opened from the file named by
 // LUMORA_TEST_REPORT: one path a line. Without the variable nothing is written.
@@ -65,7 +72,9 @@ std::vector<std::string> PackageNames(const std::string& package) {
 }  // namespace
 
 bool TMainForm::OpenFile(const QString& path, int code, int position) {
-  if (QFileInfo(path).suffix().compare("lumo", Qt::CaseInsensitive) == 0) {
+  // Only a regular file can be a package: anything else goes to the loader, which refuses
+  // it with its message and without waiting for it.
+  if (QFileInfo(path).suffix().compare("lumo", Qt::CaseInsensitive) == 0 && IsRegularFile(Bytes(path))) {
     switch (ShowMessageBox(this, QMessageBox::Question, Tr(msgCaution), Tr(msgPackageQuestion),
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
       case QMessageBox::Yes:

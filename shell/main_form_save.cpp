@@ -1,4 +1,6 @@
 // Saving the document or its marked block in KS, KSSM, Shift-JIS or UTF-8, and the code change.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +36,23 @@ int SaveFilterFor(int code, int last) {
     case 2: return last;
     default: return 0;
   }
+}
+
+// The same file on disk (through links and other spellings); false when either is missing.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// What is lost, one item a line, for the question before saving over the file.
+QString LossItems(const TContentLoss& loss, int code) {
+  QStringList items;
+  if (loss.Markup) items << Tr(msgLostMarkup);
+  if (loss.Format) items << Tr(msgLostFormat);
+  if (loss.Characters > 0)
+    items << Tr(msgLostCharacters).arg(loss.Characters).arg(code == kTargetUtf8 ? QString("UTF-8") : Tr(CodeName(code)));
+  return items.join("\r\n");
 }
 
 // Converted files are proposed as text files.
@@ -99,29 +118,42 @@ bool TMainForm::RunSaveDialog(QString& path, int& code, bool& append) {
 }
 
 // The file is replaced (or extended) in one step, so a failed write leaves the old file and
-// the document as they were. Afterwards the document is what was written, under that name.
+// the document as they were. Replacing the file the document was read from asks first when
+// that loses content (markup, a converted format, characters the code has no place for);
+// any answer but Yes keeps the file. Afterwards the document is what was written, under
+// that name.
 bool TMainForm::WriteDocument(const QString& path, int code, bool append) {
   TLumDocument& doc = CurrentView->Doc;
   const bool whole = !doc.HasBlock();
   const int oldStart = doc.BlockStart, oldEnd = doc.BlockEnd;
   const bool oldBox = doc.BoxBlock;
+  auto restoreBlock = [&] {
+    doc.BlockStart = oldStart;
+    doc.BlockEnd = oldEnd;
+    doc.BoxBlock = oldBox;
+  };
   if (whole) {
     // The line end that loading appended is no part of the file.
     doc.BlockStart = 0;
     doc.BlockEnd = doc.OwnTextLength();
     doc.BoxBlock = false;
   }
-  const std::string text = doc.GetBlockBuffer(code);
+  TContentLoss loss = doc.LoadLoss;
+  const std::string text = doc.GetBlockBuffer(code, &loss.Characters);
   const std::string file = QStringToPath(path);
-  bool written = true;
-  if (!text.empty() || !append)
+  if (!append && loss.Any() && SameFile(file, doc.FileName) &&
+      ShowMessageBox(this, QMessageBox::Warning, Tr(msgCaution), Tr(msgSaveLosesContent).arg(LossItems(loss, code)),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+    restoreBlock();
+    return false;
+  }
+  // A FIFO or a device is no place for a document, and writing to one could wait for ever.
+  struct stat target {};
+  bool written = !(stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode));
+  if (written && (!text.empty() || !append))
     written = append ? AppendFileAtomically(file, text.data(), text.size())
                      : WriteFileAtomically(file, text.data(), text.size());
-  if (!written || text.empty()) {
-    doc.BlockStart = oldStart;
-    doc.BlockEnd = oldEnd;
-    doc.BoxBlock = oldBox;
-  }
+  if (!written || text.empty()) restoreBlock();
   if (!written) {
     ShowMessageBox(this, QMessageBox::Warning, path.mid(path.lastIndexOf('/') + 1), Tr(msgFileSaveError));
     return false;

@@ -13,8 +13,10 @@ using TMessageBoxHook = std::function<QMessageBox::StandardButton(
 // When set, boxes are not shown: the hook gets them and its answer is the button pressed.
 extern TMessageBoxHook MessageBoxHook;
 
+// defaultButton is the one Enter presses (Qt's choice when NoButton).
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                            const QString& text,
-                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 }  // namespace lumora

@@ -1,46 +1,12 @@
 // The windowless commands, run as a user runs them: the real executable in a fresh home.
-#include <sys/wait.h>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "test_support.h"
+#include "command_fixture.h"
 
 namespace lumora {
 namespace {
 
+using test::CommandLine;
 using test::ReadBytes;
-using test::TempFolder;
-
-struct TResult {
-  int Status;
-  std::string Out, Err;
-};
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-class CommandLine : public ::testing::Test {
- protected:
-  TResult Run(const std::vector<std::string>& args) {
-    std::string command = "LUMORA_HOME=" + Quoted(home.Path()) + " " + Quoted(LUMORA_BINARY);
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " >" + Quoted(home.File("out")) + " 2>" + Quoted(home.File("err"));
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(home.File("out")), ReadBytes(home.File("err"))};
-  }
-  void InstallKanjiTable() {
-    std::filesystem::copy_file(std::string(LUMORA_SOURCE_DATA) + "/Kanji.tbl", home.File("Kanji.tbl"));
-  }
-  TempFolder home, files;
-};
+using test::TResult;
 
 TEST_F(CommandLine, InfoReportsTheLoadedDocument) {
   const std::string ks = files.Write("ks.txt", "\xB0\xA1\xB3\xAA\xB4\xD9\r\nabc");
@@ -86,17 +52,21 @@ TEST_F(CommandLine, ConvertRoundTripsAndWritesNoExtraLineEnd) {
 }
 
 TEST_F(CommandLine, ExitStatusAndMessages) {
+  // The program's own message, then the file and the reason.
   const TResult missing = Run({"--info", files.File("missing.txt")});
   EXPECT_EQ(1, missing.Status);
-  EXPECT_EQ("Cannot open this file.\n", missing.Err);
+  EXPECT_EQ("Cannot open this file. " + files.File("missing.txt") + ": No such file or directory\n", missing.Err);
 
-  const TResult binary = Run({"--cat", files.Write("bin.dat", std::string("MZ\0\0", 4))});
+  const std::string bin = files.Write("bin.dat", std::string("MZ\0\0", 4));
+  const TResult binary = Run({"--cat", bin});
   EXPECT_EQ(2, binary.Status);
-  EXPECT_EQ("This file type is Binary format.\n", binary.Err);
+  EXPECT_EQ("This file type is Binary format. " + bin + "\n", binary.Err);
 
   for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
            {"--info"}, {"--info", "--hanja", "x"}, {"--info", "--code", "5", "x"}, {"--convert", "utf16", "a", "b"},
-           {"--convert", "ks", "a"}, {"--cat", "a", "b"}, {"--wrap", "x"}}) {
+           {"--convert", "ks", "a"}, {"--cat", "a", "b"}, {"--wrap", "x"}, {"--cat", "--ascii=1", "a"},
+           {"--info", "--code=", "a"}, {"--titles"}, {"--titles", "a", "b"}, {"--captions=x", "a"},
+           {"--version", "x"}}) {
     const TResult result = Run(wrong);
     EXPECT_EQ(64, result.Status) << wrong[0];
     EXPECT_NE(std::string::npos, result.Err.find("Usage:")) << wrong[0];
@@ -107,7 +77,9 @@ TEST_F(CommandLine, ExitStatusAndMessages) {
 
   files.Write("ro.txt", "old");
   std::filesystem::permissions(files.File("ro.txt"), std::filesystem::perms::owner_read);
-  EXPECT_EQ(1, Run({"--convert", "ks", files.Write("new.txt", "new"), files.File("ro.txt")}).Status);
+  const TResult readOnly = Run({"--convert", "ks", files.Write("new.txt", "new"), files.File("ro.txt")});
+  EXPECT_EQ(1, readOnly.Status);
+  EXPECT_EQ("Cannot write this file. " + files.File("ro.txt") + ": Permission denied\n", readOnly.Err);
   EXPECT_EQ("old", ReadBytes(files.File("ro.txt")));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "caption/caption_file.h"
 
@@ -38,12 +39,17 @@ TEST(PrintCaptions, FilesThatCannotBeRead) {
   const std::string binary = folder.Write("binary.smi", std::string("\0\1", 2));
   const std::string huge = folder.Write("huge.smi", std::string(2047, ' '));
   std::filesystem::resize_file(huge, kMaxCaptionFileBytes + 1);
-  for (const std::string& path : {folder.File("missing.smi"), binary, folder.Path(), huge}) {
+  const std::pair<std::string, const char*> cases[] = {{folder.File("missing.smi"), "No such file or directory"},
+                                                        {binary, "not a text file"},
+                                                        {folder.Path(), "Is a directory"},
+                                                        {huge, "File too large"}};
+  for (const auto& [path, reason] : cases) {
     testing::internal::CaptureStderr();
     int status = -1;
     EXPECT_EQ(Printed(path, status), "");
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open this file.\n");
+    // The program's message, then the file and the reason.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open this file. " + path + ": " + reason + "\n");
   }
 }
 

@@ -131,6 +131,14 @@ TEST(HanConvert, ConvertHanCodeEdges) {
   EXPECT_EQ(std::memcmp(buffer, "\x88\x61\0\xB0\xA1", 6), 0);
 }
 
+TEST(HanConvert, ConvertHanCodeCountsWhatBecameBlanks) {
+  std::string text = "x\xD4\xFEy\xD4\xFE\x88\x61";  // two codes without counterpart and 가
+  EXPECT_EQ(2, ConvertHanCode(1, 0, reinterpret_cast<unsigned char*>(&text[0])));
+  EXPECT_EQ("x  y  \xB0\xA1", text);
+  EXPECT_EQ(0, ConvertHanCode(0, 1, reinterpret_cast<unsigned char*>(&text[0])));
+  EXPECT_EQ(0, ConvertHanCode(1, 1, reinterpret_cast<unsigned char*>(&text[0])));
+}
+
 TEST(HanConvert, ShiftJisLineKeepsTheKeptKanji) {
   // 89B5 is a kept kanji in Shift-JIS and an extension syllable in KS.
   const std::string line = "\x89\xB5\xB0\xA1";

@@ -105,6 +105,11 @@ TEST(KanjiTable, UnknownKeptAndSingleBytes) {
   EXPECT_EQ(HanToShiftJis(*table, 0, "\x89\xB5"), "\x89\xB5");
   // A lead byte before the NUL ends the walk.
   EXPECT_EQ(ShiftJisToHan(*table, 0, "\x82\xA0\x82"), "\xAA\xA2\x82");
+  // Both count the pairs that became "##".
+  std::string text = "x\x82\xA1y\x83\x41\x82\xA1";
+  EXPECT_EQ(2, table->ShiftJisToHan(0, reinterpret_cast<unsigned char*>(&text[0]), -1));
+  text = "\xB0\xA1\xAA\xA2\x89\xB5";
+  EXPECT_EQ(1, table->HanToShiftJis(0, reinterpret_cast<unsigned char*>(&text[0]), -1));
 }
 
 TEST(KanjiTable, LengthLimit) {

@@ -64,6 +64,17 @@ TEST(KsUnicode, Utf16ToKs) {
   EXPECT_EQ(Utf16ToKs(u""), "");
 }
 
+TEST(KsUnicode, WhatTheCodePageCannotHoldIsCounted) {
+  // One character at a time, as a UTF-8 reader puts it.
+  size_t lost = 0;
+  unsigned char one[2];
+  EXPECT_EQ(one + 2, PutKs(one, U'가', lost));
+  EXPECT_EQ(one + 1, PutKs(one, U'\U0001F600', lost));
+  EXPECT_EQ('?', one[0]);
+  EXPECT_EQ(one + 1, PutKs(one, U'z', lost));
+  EXPECT_EQ(1u, lost);
+}
+
 TEST(KsUnicode, Utf16OddLastByteIsDropped) {
   const unsigned char bytes[] = {0x00, 0xAC, 0x41};
   unsigned char dest[3] = {};

@@ -1,9 +1,16 @@
 #include "engine/lum_document.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 
+#include "engine/han_convert.h"
+#include "mixed_prose.h"
 #include "test_support.h"
 
 namespace lumora {
@@ -70,6 +77,58 @@ TEST(LoadFromFile, FailureKeepsThePreviousDocument) {
   EXPECT_EQ(0, document.LoadFromFile(folder.Path()));  // a folder is no document
   EXPECT_EQ(folder.File("a.txt"), document.FileName);
   EXPECT_EQ("kept\r\n", Line(document, 0));
+}
+
+TEST(LoadFromFile, FailuresSayWhy) {
+  TempFolder folder;
+  TLumDocument document;
+  EXPECT_EQ(0, document.LoadFromFile(folder.File("missing.txt")));
+  EXPECT_EQ("No such file or directory", document.LoadError);
+  EXPECT_EQ(0, document.LoadFromFile(folder.Path()));
+  EXPECT_EQ("Is a directory", document.LoadError);
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.txt", "a")));
+  EXPECT_EQ("", document.LoadError);
+}
+
+TEST(LoadFromFile, AFifoOrADeviceIsRefusedWithoutWaiting) {
+  TempFolder folder;
+  const std::string fifo = folder.File("fifo.txt");
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.txt", "kept")));
+  // Nobody writes to the FIFO, and /dev/zero never ends: either would hang a reader (the
+  // alarm ends the test then).
+  alarm(60);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+    EXPECT_EQ(0, document.LoadFromFile(path)) << path;
+    EXPECT_EQ(std::strerror(EINVAL), document.LoadError) << path;
+  }
+  alarm(0);
+  EXPECT_EQ("kept\r\n", Line(document, 0));
+}
+
+TEST(LoadFromFile, LoadLossCountsWhatReadingCouldNotKeep) {
+  TempFolder folder;
+  TLumDocument document;
+  // 가, a Thai letter and an emoji (a surrogate pair): code page 949 holds only the first.
+  const std::string utf16("\xFF\xFE\x00\xAC\x01\x0E\x3D\xD8\x00\xDE", 10);
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("u.txt", utf16)));
+  EXPECT_EQ("\xB0\xA1??\r\n", std::string(reinterpret_cast<const char*>(document.Buffer())));
+  EXPECT_EQ(2, document.LoadLoss.Characters);
+  EXPECT_FALSE(document.LoadLoss.Markup);
+  EXPECT_TRUE(document.LoadLoss.Any());
+
+  TLumDocument page;  // a document that has read a text file has the HTML switch off
+  ASSERT_EQ(1, page.LoadFromFile(folder.Write("p.html", "<p>text</p>")));
+  EXPECT_TRUE(page.LoadLoss.Markup);
+  EXPECT_EQ(0, page.LoadLoss.Characters);
+  ASSERT_EQ(1, page.LoadFromFile(folder.Write("p.txt", "<p>text</p>")));
+  EXPECT_FALSE(page.LoadLoss.Any());
+
+  // What was saved is the document afterwards: nothing is lost against it any more.
+  ASSERT_EQ(1, document.LoadFromFile(folder.File("u.txt")));
+  ASSERT_TRUE(document.ReplaceText("\xB0\xA1??", folder.File("u.txt"), 0));
+  EXPECT_FALSE(document.LoadLoss.Any());
 }
 
 TEST(LoadFromFile, MaximumBytesAndCodeChoice) {
@@ -243,6 +302,59 @@ TEST(Block, TheAppendedLineEndIsNoPartOfABlock) {
     document.BlockEnd = document.TextLength;
     EXPECT_EQ("", document.GetBlockBuffer(0));
   }
+}
+
+TEST(Block, CountsTheCharactersTheTargetCodeHasNoPlaceFor) {
+  TempFolder folder;
+  TLumDocument document;
+  // 가, then two codes of the user-defined area, which Johab lacks.
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("k.txt", "\xB0\xA1\xC9\xA1 \xC9\xA2"), 0));
+  document.BlockEnd = document.OwnTextLength();
+  long long lost = 0;
+  EXPECT_EQ("\x88\x61     ", document.GetBlockBuffer(1, &lost));
+  EXPECT_EQ(2, lost);
+  lost = 0;
+  EXPECT_EQ("\xB0\xA1\xC9\xA1 \xC9\xA2", document.GetBlockBuffer(0, &lost));
+  EXPECT_EQ(0, lost);
+}
+
+// Real prose saved as a mixed document: every line goes by the code the view reads it in.
+TEST(Block, AMixedDocumentConvertsEachLineByItsOwnCode) {
+  TempFolder folder;
+  int lines = 0, readRight = 0;
+  for (const test::TMixedProse& prose : test::AllMixedProse()) {
+    TLumDocument document;
+    document.WrapCols = 4096;  // one display line a text line
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write(prose.Name + ".txt", prose.Mixed)));
+    ASSERT_EQ(3, document.HanCode) << prose.Name;
+    ASSERT_EQ(int(prose.Utf8.size()), document.LineCount - (prose.Mixed.back() == '\n' ? 1 : 0)) << prose.Name;
+    document.BlockEnd = document.OwnTextLength();
+    // Mix keeps the bytes.
+    EXPECT_EQ(prose.Mixed, document.GetBlockBuffer(3)) << prose.Name;
+    const std::vector<std::string> ks = test::SplitLf(document.GetBlockBuffer(0));
+    const std::vector<std::string> johab = test::SplitLf(document.GetBlockBuffer(1));
+    ASSERT_EQ(prose.Utf8.size(), ks.size());
+    ASSERT_EQ(prose.Utf8.size(), johab.size());
+    for (size_t i = 0; i < prose.Utf8.size(); ++i, ++lines) {
+      const int written = i % 2 == 0 ? 0 : 1;
+      const int seen = document.LineCode(int(i));
+      if (seen == written) {
+        ++readRight;
+        EXPECT_EQ(prose.Ks[i], ks[i]) << prose.Name << " line " << i + 1;
+        EXPECT_EQ(prose.Johab[i], johab[i]) << prose.Name << " line " << i + 1;
+      } else {
+        // A line the view takes for the other code is converted as the view shows it.
+        std::string asSeen = written == 0 ? prose.Ks[i] : prose.Johab[i];
+        const std::string original = asSeen;
+        ConvertHanCode(seen, 1 - seen, reinterpret_cast<unsigned char*>(&asSeen[0]));
+        EXPECT_EQ(seen == 0 ? original : asSeen, ks[i]) << prose.Name << " line " << i + 1;
+        EXPECT_EQ(seen == 1 ? original : asSeen, johab[i]) << prose.Name << " line " << i + 1;
+      }
+    }
+  }
+  // Nearly every line of real prose is read right, and then survives both conversions.
+  EXPECT_GT(readRight, lines * 97 / 100) << readRight << " of " << lines;
+  RecordProperty("LinesReadRight", std::to_string(readRight) + " of " + std::to_string(lines));
 }
 
 TEST(Block, ConvertsToTheTargetCode) {

@@ -59,10 +59,16 @@ TEST(TitleListCommand, FailuresGiveTheirStatus) {
   TempFolder folder;
   test::ProgramHomeAt home(folder.Path());
   int status = -1;
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Print(folder.File("missing.txt"), status), "");
   EXPECT_EQ(status, 1);
-  Print(folder.Write("binary.bin", std::string("MZ\0\0\x90\0", 6)), status);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Cannot open this file. " + folder.File("missing.txt") + ": No such file or directory\n");
+  testing::internal::CaptureStderr();
+  const std::string binary = folder.Write("binary.bin", std::string("MZ\0\0\x90\0", 6));
+  Print(binary, status);
   EXPECT_EQ(status, 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "This file type is Binary format. " + binary + "\n");
   EXPECT_EQ(Print(folder.Write("empty.txt", ""), status), "");
   EXPECT_EQ(status, 0);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "main_form_fixture.h"
+#include "mixed_prose.h"
 
 namespace lumora {
 namespace {
@@ -179,6 +180,136 @@ TEST_F(MainFormSave, AFailedSaveLeavesTheFileAndTheDocumentIntact) {
   }
   chmod(locked.Path().c_str(), 0755);
   EXPECT_EQ("keep\r\n", ReadBytes(lockedFile));
+}
+
+// Real prose saved as a mixed KS/Johab document: Ctrl+S writes it back unchanged, Save As
+// KS converts each line by the code the view reads it in.
+TEST_F(MainFormSave, AMixedDocumentIsSavedLineByLine) {
+  TMainForm& main = Start();
+  int lines = 0, readRight = 0;
+  for (const test::TMixedProse& prose : test::AllMixedProse()) {
+    const std::string path = files.Write(prose.Name + ".txt", prose.Mixed);
+    ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
+    TLumDocument& doc = main.CurrentView->Doc;
+    ASSERT_EQ(3, doc.HanCode) << prose.Name;
+    main.SaveCommand();
+    EXPECT_EQ(prose.Mixed, ReadBytes(path)) << prose.Name;
+    EXPECT_TRUE(boxes.empty());
+
+    // A text line is read right when every display line of it is seen in its own code.
+    std::vector<bool> right;
+    for (size_t i = 0, start = 0; i < prose.Utf8.size(); ++i) {
+      const size_t end = start + (i % 2 == 0 ? prose.Ks[i] : prose.Johab[i]).size() + 1;
+      bool all = true;
+      for (int line = doc.GetCurLinePos(int(start)); line < doc.LineCount && size_t(doc.LineStart[line]) < end - 1; ++line)
+        all = all && doc.LineCode(line) == int(i % 2);
+      right.push_back(all);
+      start = end;
+    }
+    AnswerSaveDialog(files.File(prose.Name + "-ks.txt"), "KS text(*.txt)");
+    main.SaveAsCommand();
+    const std::vector<std::string> ks = test::SplitLf(ReadBytes(files.File(prose.Name + "-ks.txt")));
+    ASSERT_EQ(prose.Utf8.size(), ks.size()) << prose.Name;
+    for (size_t i = 0; i < ks.size(); ++i, ++lines) {
+      if (!right[i]) continue;
+      ++readRight;
+      EXPECT_EQ(prose.Ks[i], ks[i]) << prose.Name << " line " << i + 1;
+    }
+    EXPECT_EQ(prose.Mixed, ReadBytes(path)) << prose.Name;
+  }
+  EXPECT_GT(readRight, lines * 97 / 100) << readRight << " of " << lines;
+}
+
+TEST_F(MainFormSave, SavingOverTheFileAsksBeforeLosingMarkup) {
+  const std::string page = "<html><body><p>\xB0\xA1 <b>bold</b></p></body></html>";
+  const std::string path = files.Write("page.html", page);
+  TMainForm& main = Start();
+  ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
+  // No, and any answer but Yes (a box closed), keep the file and the document.
+  for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Ok}) {
+    boxes.clear();
+    answers = {answer};
+    main.SaveCommand();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(QString::fromUtf8("주의"), boxes[0].Caption);
+    EXPECT_TRUE(boxes[0].Text.contains(QString::fromUtf8("HTML 태그"))) << boxes[0].Text.toStdString();
+    EXPECT_EQ(page, ReadBytes(path));
+    EXPECT_EQ(path, Opened());
+  }
+  // Saving under another name asks nothing.
+  boxes.clear();
+  AnswerSaveDialog(files.File("text.txt"));
+  main.SaveAsCommand();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(page, ReadBytes(path));
+  EXPECT_NE(std::string::npos, ReadBytes(files.File("text.txt")).find("bold"));
+
+  // Save As onto the page itself asks twice: overwrite, then the loss. Yes writes the text.
+  ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
+  boxes.clear();
+  AnswerSaveDialog(path);
+  answers = {QMessageBox::Yes, QMessageBox::No};
+  main.SaveAsCommand();
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_EQ(page, ReadBytes(path));
+  boxes.clear();
+  answers = {QMessageBox::Yes};
+  main.SaveCommand();
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ(std::string::npos, ReadBytes(path).find("<b>"));
+  // What was written is the document now: saving again loses nothing and asks nothing.
+  boxes.clear();
+  main.SaveCommand();
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainFormSave, SavingOverTheFileAsksBeforeLosingCharacters) {
+  // UTF-16: 가, a Thai letter and an emoji; code page 949 holds only 가.
+  const std::string utf16("\xFF\xFE\x00\xAC\x01\x0E\x3D\xD8\x00\xDE\x0D\x00\x0A\x00", 14);
+  const std::string path = files.Write("u.txt", utf16);
+  TMainForm& main = Start();
+  ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
+  answers = {QMessageBox::No};
+  main.SaveCommand();
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_TRUE(boxes[0].Text.contains(QString::fromUtf8("완성형 코드에 없는 글자 2개"))) << boxes[0].Text.toStdString();
+  EXPECT_EQ(utf16, ReadBytes(path));
+
+  // A KS file saved over itself in Johab: the codes Johab lacks are counted.
+  const std::string ks = files.Write("ks.txt", kGa + "\xC9\xA1\r\n");
+  ASSERT_TRUE(main.OpenFile(Q(ks), 0, -1));
+  boxes.clear();
+  AnswerSaveDialog(ks, "KSSM text(*.txt)");
+  answers = {QMessageBox::Yes, QMessageBox::Cancel};
+  main.SaveAsCommand();
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_TRUE(boxes[1].Text.contains(QString::fromUtf8("조합형 코드에 없는 글자 1개"))) << boxes[1].Text.toStdString();
+  EXPECT_EQ(kGa + "\xC9\xA1\r\n", ReadBytes(ks));
+  // A file that loses nothing is saved without a question.
+  const std::string plain = files.Write("plain.txt", kGa + "\r\n");
+  ASSERT_TRUE(main.OpenFile(Q(plain), 0, -1));
+  boxes.clear();
+  AnswerSaveDialog(plain, "KSSM text(*.txt)");
+  answers = {QMessageBox::Yes};
+  main.SaveAsCommand();
+  EXPECT_EQ(1u, boxes.size());  // only the overwrite question
+  EXPECT_EQ(kGaJohab + "\r\n", ReadBytes(plain));
+}
+
+TEST_F(MainFormSave, AFifoIsNoPlaceToSaveTo) {
+  const std::string path = files.Write("doc.txt", "one\r\n");
+  const std::string fifo = files.File("fifo.txt");
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  TMainForm& main = Start();
+  ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
+  AnswerSaveDialog(fifo);
+  answers = {QMessageBox::Yes};
+  alarm(60);  // nobody reads the FIFO: writing to it would wait for ever
+  main.SaveAsCommand();
+  alarm(0);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(QString::fromUtf8("파일 저장 에러"), boxes.back().Text);
+  EXPECT_EQ(path, Opened());
 }
 
 TEST_F(MainFormSave, F2StepsThroughTheFiveCodesAndLeavesUnicodeAlone) {

@@ -1,0 +1,17 @@
+// One version for the window's title and `lumora --version`.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/version.h"
+#include "shell/main_form.h"
+
+namespace lumora {
+namespace {
+
+TEST(Version, TheTitleShowsTheProgramsVersion) {
+  EXPECT_EQ(std::string("Lumora ") + kProgramVersion, std::string(kApplicationTitle));
+}
+
+}  // namespace
+}  // namespace lumora
