@@ -14,6 +14,7 @@ enum TMessage : int {
   msgError,             // caption of the print messages
   msgFileSaveError,
   msgSaveLosesContent,  // saving over the file read: what is lost (%1), then the question
+  msgSaveLosesChars,    // saving elsewhere in a code that cannot keep every character
   msgLostMarkup,        // the items of %1
   msgLostFormat,
   msgLostCharacters,    // %1 characters, %2 the code's name
@@ -46,6 +47,8 @@ inline constexpr TTextPair kMessages[] = {
     {"파일 저장 에러", "File save error"},
     {"원래 파일에 덮어쓰면 다음 내용을 잃습니다.\r\n%1\r\n그래도 덮어쓰시겠습니까? ('아니요'는 파일을 그대로 둡니다.)",
      "Saving over the file loses what it holds:\r\n%1\r\nSave over it anyway? ('No' keeps the file as it is.)"},
+    {"이 코드로 저장하면 다음 내용을 잃습니다.\r\n%1\r\n그래도 저장하시겠습니까? ('아니요'는 아무것도 쓰지 않습니다.)",
+     "Saving in this code loses:\r\n%1\r\nSave anyway? ('No' writes nothing.)"},
     {"- HTML 태그 (보이는 글만 저장됩니다)", "- the HTML markup (only the text on show is written)"},
     {"- 원래 파일 형식 (변환된 글만 저장됩니다)", "- the file's own format (only the converted text is written)"},
     {"- %2 코드에 없는 글자 %1개 ('?', '##' 또는 빈칸이 됩니다)",

@@ -118,9 +118,9 @@ bool TMainForm::RunSaveDialog(QString& path, int& code, bool& append) {
 }
 
 // The file is replaced (or extended) in one step, so a failed write leaves the old file and
-// the document as they were. Replacing the file the document was read from asks first when
-// that loses content (markup, a converted format, characters the code has no place for);
-// any answer but Yes keeps the file. Afterwards the document is what was written, under
+// the document as they were. Writing asks first when that loses content: characters the code
+// has no place for, and, over the file the document was read from, markup or a converted
+// format; any answer but Yes writes nothing. Afterwards the document is what was written, under
 // that name.
 bool TMainForm::WriteDocument(const QString& path, int code, bool append) {
   TLumDocument& doc = CurrentView->Doc;
@@ -141,8 +141,13 @@ bool TMainForm::WriteDocument(const QString& path, int code, bool append) {
   TContentLoss loss = doc.LoadLoss;
   const std::string text = doc.GetBlockBuffer(code, &loss.Characters);
   const std::string file = QStringToPath(path);
-  if (!append && loss.Any() && SameFile(file, doc.FileName) &&
-      ShowMessageBox(this, QMessageBox::Warning, Tr(msgCaution), Tr(msgSaveLosesContent).arg(LossItems(loss, code)),
+  // Markup and a converted format are lost only by replacing the file they came from;
+  // characters the code has no place for are lost wherever the text goes.
+  const bool overSource = !append && SameFile(file, doc.FileName);
+  if (!overSource) loss.Markup = loss.Format = false;
+  if (loss.Any() &&
+      ShowMessageBox(this, QMessageBox::Warning, Tr(msgCaution),
+                     Tr(overSource ? msgSaveLosesContent : msgSaveLosesChars).arg(LossItems(loss, code)),
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
     restoreBlock();
     return false;

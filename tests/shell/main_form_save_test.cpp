@@ -115,6 +115,7 @@ TEST_F(MainFormSave, JohabAndShiftJisAreWrittenInTheirCodeAndReadBack) {
   for (const auto& c : cases) {
     ASSERT_TRUE(main.OpenFile(Q(path), 0, -1));
     AnswerSaveDialog(files.File(c.name), c.filter);
+    answers = {QMessageBox::Yes};  // Shift-JIS has no place for 가: the question is answered Yes
     main.SaveAsCommand();
     const std::string written = ReadBytes(files.File(c.name));
     EXPECT_NE(std::string::npos, written.find(c.bytes)) << c.name;
@@ -294,6 +295,37 @@ TEST_F(MainFormSave, SavingOverTheFileAsksBeforeLosingCharacters) {
   main.SaveAsCommand();
   EXPECT_EQ(1u, boxes.size());  // only the overwrite question
   EXPECT_EQ(kGaJohab + "\r\n", ReadBytes(plain));
+}
+
+// Characters the code cannot keep are lost in any file the text goes to: a new one, one
+// replaced, one added to. The question counts them; No writes nothing.
+TEST_F(MainFormSave, SavingElsewhereAsksBeforeLosingCharacters) {
+  const std::string utf16("\xFF\xFE\x00\xAC\x01\x0E\x0D\x00\x0A\x00", 10);  // 가 and a Thai letter
+  const std::string path = files.Write("u.txt", utf16);
+  const std::string other = files.Write("other.txt", "old\r\n");
+  TMainForm& main = Start();
+  ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
+  const struct {
+    std::string target;
+    std::deque<QMessageBox::StandardButton> answers;  // overwrite-or-append first, when asked
+    std::string written;                              // what the target holds afterwards
+  } cases[] = {
+      {files.File("new.txt"), {QMessageBox::No}, ""},
+      {other, {QMessageBox::Yes, QMessageBox::No}, "old\r\n"},
+      {other, {QMessageBox::No, QMessageBox::No}, "old\r\n"},
+      {files.File("new.txt"), {QMessageBox::Yes}, kGa + "?\r\n"},
+  };
+  for (const auto& c : cases) {
+    boxes.clear();
+    answers = c.answers;
+    AnswerSaveDialog(c.target, "KS text(*.txt)");
+    main.SaveAsCommand();
+    ASSERT_EQ(c.answers.size(), boxes.size()) << c.target;
+    EXPECT_TRUE(boxes.back().Text.contains(QString::fromUtf8("완성형 코드에 없는 글자 1개"))) << boxes.back().Text.toStdString();
+    EXPECT_TRUE(boxes.back().Text.contains(QString::fromUtf8("이 코드로 저장하면"))) << boxes.back().Text.toStdString();
+    EXPECT_EQ(c.written, QFileInfo::exists(Q(c.target)) ? ReadBytes(c.target) : "") << c.target;
+  }
+  EXPECT_EQ(utf16, ReadBytes(path));
 }
 
 TEST_F(MainFormSave, AFifoIsNoPlaceToSaveTo) {
