@@ -25,22 +25,12 @@ namespace {
 
 using test::CommandLine;
 using test::Quoted;
+using test::Mode;
+using test::Names;
 using test::ReadBytes;
 using test::TRedirect;
 using test::TResult;
 namespace fs = std::filesystem;
-
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-mode_t Mode(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
-}
 
 // The commands a hostile input goes through, each reading FILE; OUT files go to the folder.
 enum TCommandKind { cmdInfo, cmdCat, cmdConvert, cmdTitles, cmdCaptions, cmdRender, cmdCount };

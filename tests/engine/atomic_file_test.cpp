@@ -23,24 +23,13 @@
 namespace lumora {
 namespace {
 
+using test::Mode;
+using test::Names;
 using test::ReadBytes;
 using test::TempFolder;
 namespace fs = std::filesystem;
 
 bool Write(const std::string& path, const std::string& text) { return WriteFileAtomically(path, text.data(), text.size()); }
-
-// The names in a folder, so that a test sees any temporary file left behind.
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-mode_t Mode(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
-}
 
 TEST(AtomicFile, ReplacesARegularFileAndKeepsItsPermissions) {
   TempFolder folder;
