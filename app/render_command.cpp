@@ -29,9 +29,10 @@ namespace {
 
 const char kRenderUsage[] =
     "Usage: lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
-    "                       [--font-set NAME] [--fast] [--wrap N] [--code N] FILE\n"
+    "                       [--font-set NAME] [--fast] [--wrap N] [--line-space N] [--code N] FILE\n"
     "Draws one page of FILE from line N (default 0) in a view of W x H pixels (default\n"
-    "800x600) and writes it to OUT.png (\"-\" for standard output). --font-set draws with\n"
+    "800x600) and writes it to OUT.png (\"-\" for standard output). --line-space puts N\n"
+    "pixels (0..50, default 0) between lines. --font-set draws with\n"
     "the 16-dot set NAME of the catalogue Font.ini (the files NAME.han, .eng, .ksg, .spc of\n"
     "the Font folder; Default: the built-in set).\n";
 
@@ -43,6 +44,7 @@ struct TRenderCommand {
   std::string FontSet = kDefaultFontEntry;
   bool Fast = false;
   int Wrap = -1;
+  int LineSpace = 0;
   int Code = -1;  // detect
 };
 
@@ -71,6 +73,7 @@ bool Parse(const std::vector<TArgument>& args, TRenderCommand& command) {
     if (!OptionValue(args, i, value)) return false;
     if (arg.Text == "--line") { if (!ParseNumber(value.c_str(), 0, TLumDocument::kMaxLines, command.Line)) return false; }
     else if (arg.Text == "--wrap") { if (!ParseNumber(value.c_str(), 0, 1 << 20, command.Wrap)) return false; }
+    else if (arg.Text == "--line-space") { if (!ParseNumber(value.c_str(), 0, 50, command.LineSpace)) return false; }
     else if (arg.Text == "--code") { if (!ParseNumber(value.c_str(), hcKS, hcShiftJis, command.Code)) return false; }
     else if (arg.Text == "--size") { if (!ParseSize(value, command.Width, command.Height)) return false; }
     else if (arg.Text == "--font") {
@@ -134,6 +137,7 @@ int RunRenderCommand(const std::vector<TArgument>& args, int argc, char** argv) 
   view.SetScrollBars(ssNone);
   view.SetFontType(command.FontType);
   view.SetPutMode(command.Fast ? pmFast : pmNormal);
+  view.SetLineSpace(command.LineSpace);
   if (command.Wrap >= 0) {
     view.SetWordWrapSize(command.Wrap);
     view.SetWordWrap(wrUser);

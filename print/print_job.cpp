@@ -28,6 +28,7 @@ TPrintJob::TPrintJob(const TPrintPage& page, TLumView& lines, const QFont& font)
   run_.ColumnWidth = l.CharW;
   run_.CharSpace = l.CellW - l.CharW;
   run_.CharHeight = l.CharH;
+  run_.LineSpace = l.CellH - l.CharH;
   run_.TabSize = page_.TabSize;
   if (page_.FontType == ftTrueType) glyphs_ = std::make_unique<TWindowFontGlyphs>(font);
   screenLine_ = QImage(std::max(1, l.ScreenLineWidth), std::max(1, l.CellH), QImage::Format_Mono);

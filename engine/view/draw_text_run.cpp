@@ -5,8 +5,10 @@
 #include <array>
 
 #include "engine/bitmap_font.h"
+#include "engine/box_drawing.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
+#include "engine/han_convert.h"
 #include "engine/kanji_table.h"
 #include "engine/ks_unicode.h"
 #include "engine/view/grid_canvas.h"
@@ -39,22 +41,47 @@ char32_t PairCharacter(unsigned code, int lineCode) {
   return ch ? ch : 0xFFFD;
 }
 
+// The character a pair of a bitmap-font (Johab) line stands for, as far as line characters
+// go: they lie in the symbol rows D9..DE.
+char32_t BitmapPairCharacter(unsigned johab) {
+  const unsigned lead = johab >> 8;
+  return lead >= 0xD9 && lead <= 0xDE ? KsToUnicode(JohabToKsCode(johab)) : 0;
+}
+
+bool RunsDown(char32_t ch) {
+  TBoxArms arms;
+  return BoxDrawingArms(ch, arms) && arms.Down != 0;
+}
+
+// A line character's glyph has its vertical strokes in its bottom row: that row is repeated
+// down to the next line, through the rows below the glyph and the line spacing.
+void ExtendDown(TGridCanvas& canvas, int x, int y, int width, int height, const unsigned char* bits, int bytesPerRow,
+                const TRunMetrics& metrics) {
+  if (height <= 0) return;
+  const unsigned char* bottom = bits + size_t(height - 1) * size_t(bytesPerRow);
+  for (int row = y + height; row < y + metrics.CharHeight + metrics.LineSpace; ++row)
+    canvas.DrawBits(x, row, width, 1, bottom, bytesPerRow);
+}
+
 // cellWidth: the pixels of the character's columns, which a box-drawing line fills.
-void DrawWindowCharacter(TGridCanvas& canvas, int x, int y, char32_t ch, int cellWidth) {
+void DrawWindowCharacter(TGridCanvas& canvas, int x, int y, char32_t ch, int cellWidth, const TRunMetrics& metrics) {
   if (!canvas.Font) return;
   const TGlyphMask* box = canvas.Font->BoxGlyph(ch, cellWidth);
   canvas.DrawMask(x, y, box ? *box : canvas.Font->Glyph(ch));
+  if (box && RunsDown(ch)) ExtendDown(canvas, x, y, box->Width, box->Height, box->Bits.data(), box->BytesPerRow(), metrics);
 }
 
-void DrawBitmapGlyph(TGridCanvas& canvas, int x, int y, const TGlyphImage& glyph) {
+void DrawBitmapGlyph(TGridCanvas& canvas, int x, int y, const TGlyphImage& glyph, char32_t ch,
+                     const TRunMetrics& metrics) {
   canvas.DrawBits(x, y, glyph.width, glyph.height, glyph.bits.data(), glyph.BytesPerRow());
+  if (RunsDown(ch)) ExtendDown(canvas, x, y, glyph.width, glyph.height, glyph.bits.data(), glyph.BytesPerRow(), metrics);
 }
 
 }  // namespace
 
 void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, bool singleByte, int fontType,
                  int code, const TRunMetrics& metrics) {
-  if (y >= canvas.Height() || y + std::max(metrics.CharHeight, 24) <= 0) return;  // the row is not on the surface
+  if (y >= canvas.Height() || y + std::max(metrics.CharHeight, 24) + metrics.LineSpace <= 0) return;  // the row is not on the surface
   const bool windowFont = fontType == ftTrueType;
   const int pitch = metrics.ColumnWidth + metrics.CharSpace;
   const int tabSize = std::max(1, metrics.TabSize);
@@ -64,8 +91,8 @@ void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, b
     const int cellX = x + column * pitch;
     if (!singleByte && byte >= 0x80 && text[i + 1] != 0) {
       const unsigned pair = unsigned(byte) << 8 | text[i + 1];
-      if (windowFont) DrawWindowCharacter(canvas, cellX, y, PairCharacter(pair, code), 2 * pitch);
-      else DrawBitmapGlyph(canvas, cellX, y, DoubleByteGlyph(pair, code));
+      if (windowFont) DrawWindowCharacter(canvas, cellX, y, PairCharacter(pair, code), 2 * pitch, metrics);
+      else DrawBitmapGlyph(canvas, cellX, y, DoubleByteGlyph(pair, code), BitmapPairCharacter(pair), metrics);
       column += 2;
       i += 2;
       continue;
@@ -74,8 +101,8 @@ void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, b
       column += singleByte ? tabSize : tabSize - column % tabSize;
     } else {
       if (byte != '\r' && byte != '\n' && byte != ' ') {
-        if (windowFont) DrawWindowCharacter(canvas, cellX, y, SingleByteCharacter(byte), pitch);
-        else DrawBitmapGlyph(canvas, cellX, y, HalfWidthGlyph(byte));
+        if (windowFont) DrawWindowCharacter(canvas, cellX, y, SingleByteCharacter(byte), pitch, metrics);
+        else DrawBitmapGlyph(canvas, cellX, y, HalfWidthGlyph(byte), SingleByteCharacter(byte), metrics);
       }
       ++column;
     }

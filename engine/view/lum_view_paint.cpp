@@ -129,6 +129,7 @@ void TLumView::TextOutString(TGridCanvas& canvas, int x, int code, const unsigne
   run.ColumnWidth = CharWidth;
   run.CharSpace = metrics_.CharSpace;
   run.CharHeight = CharHeight;
+  run.LineSpace = metrics_.LineSpace;
   run.TabSize = tabSize_;
   DrawTextRun(canvas, x, y, text, Doc.HanCode == hcAscii, fontType_, code, run);
 }

@@ -83,14 +83,16 @@ class RenderFixture : public ::testing::Test {
   }
 
   // Draws one page of the document; a null image (and a failure) when the program fails.
-  // code: the document's code as --code takes it, -1 to detect.
-  QImage Render(const TFontCase& font, bool fast, const std::string& document, QSize size, int line = 0, int code = -1) {
+  // code: the document's code as --code takes it, -1 to detect; lineSpace: pixels between lines.
+  QImage Render(const TFontCase& font, bool fast, const std::string& document, QSize size, int line = 0, int code = -1,
+                int lineSpace = 0) {
     const QString out = QString::fromStdString(home.File(fast ? "fast.png" : "normal.png"));
     QStringList arguments{"--render", out, "--size", QString("%1x%2").arg(size.width()).arg(size.height()),
                           "--line", QString::number(line)};
     arguments += font.Arguments;
     if (fast) arguments << "--fast";
     if (code >= 0) arguments << "--code" << QString::number(code);
+    if (lineSpace > 0) arguments << "--line-space" << QString::number(lineSpace);
     arguments << QString::fromStdString(document);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -108,8 +110,8 @@ class RenderFixture : public ::testing::Test {
 // Each font in each mode.
 class FontSetRender : public RenderFixture, public ::testing::WithParamInterface<TFontMode> {
  protected:
-  QImage Render(const std::string& document, QSize size, int line = 0, int code = -1) {
-    return RenderFixture::Render(GetParam().Font, GetParam().Fast, document, size, line, code);
+  QImage Render(const std::string& document, QSize size, int line = 0, int code = -1, int lineSpace = 0) {
+    return RenderFixture::Render(GetParam().Font, GetParam().Fast, document, size, line, code, lineSpace);
   }
 };
 
@@ -203,7 +205,8 @@ TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
   const QSize cell = CellSize(GetParam().Font);  // two columns
   const QRgb paper = TLumView().Color().rgb();
   // A table of the KS line characters (two columns each) and one of the DOS code page's in
-  // an ASCII document (one column each); five lines each.
+  // an ASCII document (one column each); five lines each, drawn with no line spacing, the
+  // default spacing and a large one: the vertical lines run through the spacing.
   struct TTable {
     std::string Bytes;
     int Code, Columns;
@@ -217,14 +220,17 @@ TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
        hcAscii, 7},
   };
   for (const TTable& table : tables) {
-    const int columnWidth = cell.width() / 2;
-    const QImage page = Render(home.Write("table.txt", table.Bytes), QSize((table.Columns + 2) * columnWidth, 6 * cell.height()), 0,
-                               table.Code);
-    ASSERT_FALSE(page.isNull());
-    // The outer lines run from the middle of the first cell to the middle of the last.
-    const int cellColumns = table.Code == hcKS ? 2 : 1;
-    EXPECT_GE(LongestInkRun(page, paper, true), (table.Columns - cellColumns) * columnWidth) << "code " << table.Code;
-    EXPECT_GE(LongestInkRun(page, paper, false), 4 * cell.height()) << "code " << table.Code;
+    for (const int lineSpace : {0, 4, 50}) {
+      const int columnWidth = cell.width() / 2, lineHeight = cell.height() + lineSpace;
+      const QImage page = Render(home.Write("table.txt", table.Bytes),
+                                 QSize((table.Columns + 2) * columnWidth, 6 * lineHeight), 0, table.Code, lineSpace);
+      ASSERT_FALSE(page.isNull());
+      // The outer lines run from the middle of the first cell to the middle of the last.
+      const int cellColumns = table.Code == hcKS ? 2 : 1;
+      EXPECT_GE(LongestInkRun(page, paper, true), (table.Columns - cellColumns) * columnWidth)
+          << "code " << table.Code << ", line spacing " << lineSpace;
+      EXPECT_GE(LongestInkRun(page, paper, false), 4 * lineHeight) << "code " << table.Code << ", line spacing " << lineSpace;
+    }
   }
 }
 

@@ -47,8 +47,8 @@ QMenu* OpenMenu(lumora::TMainForm& form, const char* name) {
   return nullptr;
 }
 
-// The fonts sample in the window font in fast mode, in the 16-dot set without line spacing
-// (a table of line characters) and in the 24-dot set.
+// The fonts sample in the window font in fast mode, in the 16-dot set at the default line
+// spacing (a table of line characters) and in the 24-dot set.
 void FontPictures(lumora::TMainForm& form, const QString& sample, const QString& out) {
   if (!form.OpenFile(sample, -1, 0) || !form.CurrentView) return;
   lumora::TLumView& view = *form.CurrentView;
@@ -58,7 +58,6 @@ void FontPictures(lumora::TMainForm& form, const QString& sample, const QString&
   Picture(form, nullptr).save(out + "/font-window-fast.png");
   view.SetPutMode(lumora::pmNormal);
   view.SetFontType(lumora::ftBitmap16);
-  view.SetLineSpace(0);  // line characters join from line to line only without extra spacing
   QTest::qWait(200);
   Picture(form, nullptr).save(out + "/box-table.png");
   lumora::BitmapFont24 = true;
