@@ -2,13 +2,16 @@
 // its speed, spacing, copying, the external editor, the help texts and the web page.
 #include <QAction>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QUrl>
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include <glib.h>
+
+#include "chrome/path_text.h"
 #include "engine/program_home.h"
 #include "engine/view/lum_view.h"
 #include "shell/apply_view_settings.h"
@@ -33,11 +36,26 @@ namespace {
 constexpr int kMaxScrollTime = 1000000;
 constexpr int kMaxLeftGap = 400;
 
-QString FromBytes(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
+// The program and its arguments reach it as bytes, so that a file name in a legacy code
+// arrives as it is on disk (Qt would spell it in UTF-8). No shell, the PATH searched, the
+// program detached from this one.
 bool StartProgram(const QString& program, const QStringList& arguments) {
   if (TMainForm::StartProgramHook) return TMainForm::StartProgramHook(program, arguments);
-  return QProcess::startDetached(program, arguments);
+  std::vector<std::string> words{QStringToPath(program)};
+  for (const QString& argument : arguments) words.push_back(QStringToPath(argument));
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  GError* error = nullptr;
+  const bool started = g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error);
+  if (error) g_error_free(error);
+  return started;
+}
+
+// A file's address with its name's bytes percent-encoded: a name that is not UTF-8 has no
+// spelling in Qt's own file addresses.
+QUrl FileUrl(const std::string& path) {
+  return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
 }
 
 bool OpenUrl(const QUrl& url) {
@@ -187,17 +205,17 @@ void TMainForm::MoveViewPosition(int delta) {
 // whose file is "Quillo.exe" takes "path?offset?", the offset being the byte position of
 // the line twenty below the top. Without an editor the desktop opens the document.
 void TMainForm::EditCurrentFile() {
-  const QString editor = FromBytes(Settings.Editor);
+  const QString editor = PathToQString(Settings.Editor);
   if (HasDocument()) {
     const TLumDocument& doc = CurrentView->Doc;
-    QString parameter = FromBytes(doc.FileName);
+    QString parameter = PathToQString(doc.FileName);
     if (QFileInfo(editor).fileName().compare("Quillo.exe", Qt::CaseInsensitive) == 0) {
       const int line = std::max(0, std::min(doc.LineCount - 1, doc.TopLine + 20));
       const int offset = line < static_cast<int>(doc.LineStart.size()) ? doc.LineStart[line] : 0;
       parameter += QString::asprintf("?%d?", offset);
     }
     if (editor.isEmpty())
-      OpenUrl(QUrl::fromLocalFile(parameter));
+      OpenUrl(FileUrl(doc.FileName));
     else
       StartProgram(editor, {parameter});
   } else if (!editor.isEmpty()) {
@@ -209,7 +227,7 @@ void TMainForm::EditCurrentFile() {
 void TMainForm::OpenHelpText(int tag) {
   static const char* const kHelpFiles[] = {"help/LumHelp.txt", "help/Lumora.txt", "help/Lum-Up.txt"};
   if (tag < 1 || tag > 3) return;
-  OpenFile(FromBytes(ExeDirPath(kHelpFiles[tag - 1])), -1, -1);
+  OpenFile(PathToQString(ExeDirPath(kHelpFiles[tag - 1])), -1, -1);
 }
 
 void TMainForm::ShowAboutBox() {

@@ -1,6 +1,5 @@
 // The previous and next file of the current document's folder, and deleting the current file.
 #include <QAbstractButton>
-#include <QFile>
 #include <algorithm>
 #include <filesystem>
 
@@ -8,6 +7,7 @@
 #include "engine/view/ks_qstring.h"
 #include "engine/view/lum_view.h"
 #include "reading/ascii_fold.h"
+#include "shell/desktop_trash.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
 #include "shell/message_box.h"
@@ -102,15 +102,20 @@ void TMainForm::DeleteCurrentFile(bool direct) {
   if (ShowMessageBox(this, QMessageBox::Question, Tr(msgCaution), question, QMessageBox::Yes | QMessageBox::No) !=
       QMessageBox::Yes)
     return;
-  // Qt's file calls spell a name in UTF-8: the check is made on the name's own bytes.
+  // Qt's file calls spell a name in UTF-8: the file is handled by the name's own bytes.
   const std::string bytes = QStringToPath(path);
   std::error_code error;
   if (direct) std::filesystem::remove(bytes, error);
-  else QFile::moveToTrash(path);
-  if (std::filesystem::exists(bytes, error)) return;
+  else MoveToTrash(bytes);
+  if (std::filesystem::exists(bytes, error)) {
+    ShowMessageBox(this, QMessageBox::Warning, path,
+                   LangText("'%1' 파일을 지울 수 없습니다.", "Cannot delete '%1'.").arg(name), QMessageBox::Ok);
+    return;
+  }
   CloseDocument();
   RemoveRecentEntries(bytes);
-  if (Settings.Options.NextFile && !next.isEmpty() && QFile::exists(next)) OpenFile(next, -1, -1);
+  if (Settings.Options.NextFile && !next.isEmpty() && std::filesystem::exists(QStringToPath(next), error))
+    OpenFile(next, -1, -1);
 }
 
 }  // namespace lumora

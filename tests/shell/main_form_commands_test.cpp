@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "chrome/path_text.h"
 #include "command_form_fixture.h"
 #include "shell/up_down.h"
 
@@ -122,6 +125,36 @@ TEST_F(CommandsTest, TheEditorGetsThePathAsOneArgument) {
     EXPECT_EQ(c.Arguments, started[0].Arguments);
   }
   EXPECT_TRUE(opened.empty());
+}
+
+// A document whose name is in CP949 bytes ("문서.txt"): the editor receives those bytes (a
+// real start of a script that writes down its argument), the desktop an address that
+// percent-encodes them.
+TEST_F(CommandsTest, TheEditorAndTheDesktopGetALegacyNameAsItsBytes) {
+  TMainForm& f = Form();
+  const std::string path = files.Write("\xB9\xAE\xBC\xAD.txt", "text\r\n");
+  ASSERT_TRUE(f.OpenFile(PathToQString(path), -1, -1));
+  const TLumView& view = *f.CurrentView;
+  ASSERT_EQ(path, view.Doc.FileName);
+  const std::string received = files.File("received");
+  const std::string editor = files.Write("editor", "#!/bin/sh\nprintf '%s' \"$1\" > \"$1.tmp\" && mv \"$1.tmp\" " + received + "\n");
+  std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+  TMainForm::StartProgramHook = nullptr;
+  f.Settings.Editor = editor;
+  f.EditCurrentFile();
+  std::string bytes;
+  for (int i = 0; i < 100 && bytes.empty(); ++i) {
+    QTest::qWait(50);
+    std::ifstream in(received, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(view.Doc.FileName, bytes);
+
+  f.Settings.Editor.clear();
+  f.EditCurrentFile();
+  ASSERT_EQ(1u, opened.size());
+  EXPECT_TRUE(opened[0].isLocalFile());
+  EXPECT_TRUE(opened[0].toEncoded().endsWith("/%B9%AE%BC%AD.txt")) << opened[0].toEncoded().toStdString();
 }
 
 TEST_F(CommandsTest, QuilloOffsetStopsAtTheLastLine) {

@@ -5,7 +5,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
+#include "chrome/path_text.h"
 #include "main_form_fixture.h"
 
 namespace lumora {
@@ -232,6 +234,31 @@ TEST_F(MainFormDocuments, DeletingWithoutDirectGoesToTheTrash) {
   EXPECT_FALSE(std::filesystem::exists(a));
   EXPECT_FALSE(main.HasDocument());
   EXPECT_TRUE(std::filesystem::exists(data.File("Trash/files/a.txt")));
+}
+
+// Names in CP949 bytes ("문서.txt", "자료.txt"), as old archives hold them: the file goes to the
+// trash under its own bytes, recorded percent-encoded, and the next one opens.
+TEST_F(MainFormDocuments, ALegacyNameGoesToTheTrashAsItsBytes) {
+  WriteIni("[Option]\r\nNextFile=1\r\n");
+  test::TempFolder data;
+  setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+  const std::string a = files.Write("\xB9\xAE\xBC\xAD.txt", "gone\r\n");
+  const std::string b = files.Write("\xC0\xDA\xB7\xE1.txt", "next\r\n");
+  TMainForm& main = Start();
+  main.OpenFile(PathToQString(a), -1, -1);
+  answers = {QMessageBox::Yes};
+  main.DeleteCurrentFile(false);
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_FALSE(std::filesystem::exists(a));
+  EXPECT_TRUE(std::filesystem::exists(data.File("Trash/files/\xB9\xAE\xBC\xAD.txt")));
+  std::ifstream info(data.File("Trash/info/\xB9\xAE\xBC\xAD.txt.trashinfo"));
+  std::string header, path;
+  std::getline(info, header);
+  std::getline(info, path);
+  EXPECT_EQ("[Trash Info]", header);
+  const std::string folder = a.substr(0, a.rfind('/') + 1);
+  EXPECT_EQ("Path=" + QByteArray::fromStdString(folder).toPercentEncoding("/").toStdString() + "%B9%AE%BC%AD.txt", path);
+  EXPECT_EQ(b, Opened());
 }
 
 TEST_F(MainFormDocuments, TheOpenDialogFiltersPreviewsAndOpensEveryChosenFile) {
