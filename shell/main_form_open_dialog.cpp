@@ -5,6 +5,7 @@
 #include "engine/view/lum_view.h"
 #include "engine/view/ks_qstring.h"
 #include "shell/apply_view_settings.h"
+#include "shell/byte_name_files.h"
 #include "shell/main_form.h"
 
 namespace lumora {
@@ -41,18 +42,22 @@ void TMainForm::RunOpenDialog() {
 }
 
 QStringList TMainForm::ExecOpenDialog(const QString& folder) {
+  const TByteNameFiles byteNames;  // before the dialog, which lists folders until it goes
   QFileDialog dialog(this);
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // the preview sits beside it
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilters(NameFilters(Settings.Filter));
   dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-  if (!folder.isEmpty()) dialog.setDirectory(folder);
+  if (!folder.isEmpty()) dialog.setDirectory(TByteNameFiles::ToDialog(folder));
+  ShowDecodedNames(dialog);
   if (Settings.Options.Preview)
-    connect(&dialog, &QFileDialog::currentChanged, this, &TMainForm::PreviewFile);
+    connect(&dialog, &QFileDialog::currentChanged, this,
+            [this](const QString& path) { PreviewFile(TByteNameFiles::FromDialog(path)); });
   QStringList files;
   if (FileDialogHook) files = FileDialogHook(dialog);
   else if (dialog.exec() == QDialog::Accepted) files = dialog.selectedFiles();
+  for (QString& file : files) file = TByteNameFiles::FromDialog(file);
   // The preview goes behind the documents again.
   LumView1->Clear();
   documentArea_->setCurrentWidget(CurrentView ? static_cast<QWidget*>(CurrentView) : LumView1);

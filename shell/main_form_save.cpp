@@ -1,7 +1,6 @@
 // Saving the document or its marked block in KS, KSSM, Shift-JIS or UTF-8, and the code change.
 #include <sys/stat.h>
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTabBar>
@@ -11,6 +10,7 @@
 #include "engine/han_code.h"
 #include "engine/unicode_text.h"
 #include "engine/view/lum_view.h"
+#include "shell/byte_name_files.h"
 #include "shell/language_texts.h"
 #include "shell/main_form.h"
 #include "shell/message_box.h"
@@ -83,7 +83,8 @@ void TMainForm::SaveAsCommand() {
 }
 
 bool TMainForm::RunSaveDialog(QString& path, int& code, bool& append) {
-  const QString current = QFile::decodeName(QByteArray::fromStdString(CurrentView->Doc.FileName));
+  const TByteNameFiles byteNames;  // before the dialog, which lists folders until it goes
+  const QString current = PathToQString(CurrentView->Doc.FileName);
   QFileDialog dialog(this, Tr(CurrentView->Doc.HasBlock() ? msgSaveBlock : msgSaveAs));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the overwrite-or-append question follows
@@ -95,18 +96,20 @@ bool TMainForm::RunSaveDialog(QString& path, int& code, bool& append) {
   dialog.setNameFilters(filters);
   // The entry first: choosing an entry gives the proposed name the entry's extension.
   dialog.selectNameFilter(filters[SaveFilterFor(OwnSaveCode(CurrentView->Doc), saveFilterIndex_)]);
-  dialog.setDirectory(QFileInfo(current).absolutePath());
-  dialog.selectFile(ProposedName(current));
+  dialog.setDirectory(TByteNameFiles::ToDialog(current.left(current.lastIndexOf('/') + 1)));
+  dialog.selectFile(TByteNameFiles::ToDialog(ProposedName(current)));
+  ShowDecodedNames(dialog);
   QStringList chosen;
   if (FileDialogHook) chosen = FileDialogHook(dialog);
   else if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty()) return false;
-  path = chosen.first();
+  path = TByteNameFiles::FromDialog(chosen.first());
   if (QFileInfo(path).suffix().isEmpty() && !path.endsWith('.')) path += ".txt";
   saveFilterIndex_ = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
   code = kSaveFilterCodes[saveFilterIndex_];
   append = false;
-  if (QFileInfo::exists(path)) {
+  struct stat existing;
+  if (stat(QStringToPath(path).c_str(), &existing) == 0) {  // by the name's bytes
     switch (ShowMessageBox(this, QMessageBox::Question, Tr(msgCaution), Tr(msgFileExists),
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
       case QMessageBox::Yes: break;

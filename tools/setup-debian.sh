@@ -4,8 +4,8 @@ set -euo pipefail
 
 # Usage: tools/setup-debian.sh [--tests]   (--tests adds what the test command needs)
 # Building and running: the compiler and Qt, the fonts the window draws with, the desktop's
-# file-type tools, GLib (the desktop's recent files), Qt's own translations, and dpkg-shlibdeps (with file) for the .deb that cpack builds.
-PACKAGES=(cmake make g++ qt6-base-dev libxkbcommon-dev libssl-dev
+# file-type tools, GLib (the desktop's recent files), Qt's file-engine header (file names that are not UTF-8), Qt's own translations, and dpkg-shlibdeps (with file) for the .deb that cpack builds.
+PACKAGES=(cmake make g++ qt6-base-dev qt6-base-private-dev libxkbcommon-dev libssl-dev
           fonts-nanum fonts-unfonts-core fonts-dejavu-core xdg-utils shared-mime-info dpkg-dev file
           libglib2.0-dev pkg-config qt6-translations-l10n)
 if [ "${1:-}" = "--tests" ]; then

@@ -1,7 +1,10 @@
 // Documents on tabs, the recent list with its places, packages, neighbours, deleting and the
 // open dialog, driven through the real main window.
 #include <QAction>
+#include <QFileDialog>
+#include <QListView>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
@@ -281,6 +284,34 @@ TEST_F(MainFormDocuments, TheOpenDialogFiltersPreviewsAndOpensEveryChosenFile) {
   EXPECT_LT(4000, previewed);
   EXPECT_EQ(nullptr, main.LumView1->Doc.Buffer());
   EXPECT_EQ(2, main.TabSetFileName->count());
+  EXPECT_EQ(b, Opened());
+}
+
+// Names in CP949 bytes of one length ("문서.txt", "자료.txt"), which UTF-8 would spell alike:
+// the open dialog lists both, shows them decoded and opens the one chosen.
+TEST_F(MainFormDocuments, TheOpenDialogListsShowsAndOpensLegacyNames) {
+  files.Write("\xB9\xAE\xBC\xAD.txt", "first\r\n");
+  const std::string b = files.Write("\xC0\xDA\xB7\xE1.txt", "second\r\n");
+  TMainForm& main = Start();
+  QStringList shown;
+  TMainForm::FileDialogHook = [&](QFileDialog& dialog) {
+    dialog.setDirectory(Q(files.Path()));
+    dialog.show();
+    auto* list = dialog.findChild<QListView*>("listView");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }, 5000));
+    const auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
+    QModelIndex chosen;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+      const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+      shown << delegate->displayText(index.data(), QLocale());
+      if (shown.last() == QString::fromUtf8("자료.txt")) chosen = index;
+    }
+    list->setCurrentIndex(chosen);
+    QTest::keyClick(list, Qt::Key_Return);
+    return dialog.result() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+  };
+  main.RunOpenDialog();
+  EXPECT_EQ((QStringList{QString::fromUtf8("문서.txt"), QString::fromUtf8("자료.txt")}), shown);
   EXPECT_EQ(b, Opened());
 }
 

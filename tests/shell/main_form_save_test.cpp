@@ -2,8 +2,12 @@
 // failures that must lose nothing, and the code change.
 #include <sys/stat.h>
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QListView>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTest>
 #include <filesystem>
 
 #include "main_form_fixture.h"
@@ -55,6 +59,36 @@ TEST_F(MainFormSave, SavingWithoutBlockWritesTheFileBackAsItWas) {
   main.SaveCommand();  // no line end is added by saving again
   EXPECT_EQ(text, ReadBytes(path));
   EXPECT_TRUE(boxes.empty());
+}
+
+// The save dialog lists a file whose name is in CP949 bytes ("한글.txt"); chosen there, it is
+// an existing file like any other: the overwrite-or-append question comes, and No appends.
+TEST_F(MainFormSave, ALegacyNamedFileChosenInTheDialogIsAskedForAndAppendedTo) {
+  const std::string legacy = files.Write("\xC7\xD1\xB1\xDB.txt", "old\r\n");
+  const std::string path = files.Write("new.txt", "new\r\n");
+  TMainForm& main = Start();
+  main.OpenFile(Q(path), -1, -1);
+  TMainForm::FileDialogHook = [](QFileDialog& dialog) {
+    dialog.show();
+    auto* list = dialog.findChild<QListView*>("listView");
+    const auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
+    const auto row = [&](const QString& shown) {
+      for (int i = 0; i < list->model()->rowCount(list->rootIndex()); ++i) {
+        const QModelIndex index = list->model()->index(i, 0, list->rootIndex());
+        if (delegate->displayText(index.data(), QLocale()) == shown) return index;
+      }
+      return QModelIndex();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row(QString::fromUtf8("한글.txt")).isValid(); }, 5000));
+    list->setCurrentIndex(row(QString::fromUtf8("한글.txt")));
+    QTest::keyClick(list, Qt::Key_Return);
+    return dialog.result() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+  };
+  answers = {QMessageBox::No};
+  main.SaveAsCommand();
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ("old\r\nnew\r\n", ReadBytes(legacy));
+  EXPECT_EQ("new\r\n", ReadBytes(path));
 }
 
 TEST_F(MainFormSave, AMarkedBlockIsSavedUnderTheNewNameAndBecomesTheDocument) {
