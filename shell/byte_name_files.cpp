@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "chrome/path_text.h"
 #include "engine/view/ks_qstring.h"
@@ -236,7 +237,13 @@ QAbstractFileEngine* TByteNameFiles::create(const QString& fileName) const {
   const std::string bytes = fileName.toStdString();
   struct stat info;
   if (bytes.empty() || stat(bytes.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
-  return HoldsByteNames(bytes) ? new TByteNameEngine(fileName) : nullptr;
+  // A folder is read again only when it changed: Qt asks about each folder many times.
+  std::lock_guard<std::mutex> lock(foldersLock_);
+  TFolderState& known = folders_[bytes];
+  if (!known.Seen || known.Changed.tv_sec != info.st_mtim.tv_sec || known.Changed.tv_nsec != info.st_mtim.tv_nsec) {
+    known = {true, info.st_mtim, HoldsByteNames(bytes)};
+  }
+  return known.ByteNames ? new TByteNameEngine(fileName) : nullptr;
 }
 
 QString TByteNameFiles::ToDialog(const QString& path) { return Spelling(QStringToPath(path)); }

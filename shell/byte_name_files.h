@@ -7,6 +7,11 @@
 // the file by its bytes.
 #pragma once
 #include <QtCore/private/qabstractfileengine_p.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
+#include <string>
 
 class QFileDialog;
 
@@ -19,6 +24,16 @@ class TByteNameFiles : public QAbstractFileEngineHandler {
   // A path as PathToQString carries it, in the dialog's spelling, and back.
   static QString ToDialog(const QString& path);
   static QString FromDialog(const QString& path);
+
+ private:
+  struct TFolderState {
+    bool Seen = false;
+    timespec Changed{};  // the folder's modification time when it was read
+    bool ByteNames = false;
+  };
+  // Qt asks from its own threads too.
+  mutable std::mutex foldersLock_;
+  mutable std::map<std::string, TFolderState> folders_;
 };
 
 // The dialog's file list and tree show each name as the title bar would (decoded with the
