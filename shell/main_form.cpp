@@ -65,6 +65,17 @@ TMainForm::~TMainForm() {
   }
 }
 
+// The strip takes the height its font needs (descenders, underscores). Its tabs are drawn in
+// the window's colours by name (a style sheet's palette() takes the application's, whose
+// text may be dark where the window is dark), so every caption reads against its tab.
+void TMainForm::StyleTabStrip() {
+  const QString back = palette().color(QPalette::Window).name(), text = palette().color(QPalette::WindowText).name();
+  TabSetFileName->setStyleSheet(
+      QString("QTabBar::tab { padding: 1px 8px 2px 8px; border: 1px solid palette(mid); background: %1; color: %2; }"
+              "QTabBar::tab:selected { background: %2; color: %1; }")
+          .arg(back, text));
+}
+
 // The document area with the tab strip under it, and the status bar with its six panels.
 void TMainForm::CreateControls() {
   auto* client = new QWidget(this);
@@ -80,11 +91,7 @@ void TMainForm::CreateControls() {
   QFont tabFont = TLumView::DefaultWindowFont();
   tabFont.setPixelSize(12);
   TabSetFileName->setFont(tabFont);
-  // The strip takes the height its font needs (descenders, underscores), and the current tab
-  // stands out in the selection colours.
-  TabSetFileName->setStyleSheet(
-      "QTabBar::tab { padding: 1px 8px 2px 8px; border: 1px solid palette(mid); }"
-      "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }");
+  StyleTabStrip();
   TabSetFileName->hide();
   // Tabs are chosen by the form's handlers when the button is released.
   TabSetFileName->installEventFilter(this);

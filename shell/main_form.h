@@ -276,6 +276,8 @@ class TMainForm : public QMainWindow {
   void ReadSettingsFile();
   void ApplyWindowSettings();
   void ApplyWindowColours();
+  // The tab strip in the window's colours, the current tab inverted.
+  void StyleTabStrip();
   void RecordWindowBounds();
   void CreateFileDrag();
   void CreateTray();

@@ -69,6 +69,7 @@ void TMainForm::ApplyWindowColours() {
   colours.setColor(QPalette::Window, back);
   colours.setColor(QPalette::WindowText, text);
   setPalette(colours);
+  StyleTabStrip();
   LumView1->SetColor(back);
   LumView1->SetTextColor(text);
   for (int i = 0; i < TabSetFileName->count(); ++i) {

@@ -1,6 +1,8 @@
 // What the window shows of the document and its own state: status panels that fit their
 // figures in any window font, the note on a document past the line limit, the tab strip and
 // the spacing controls.
+#include <cmath>
+#include <map>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
@@ -118,6 +120,48 @@ TEST_F(MainFormWindow, TheTabStripFitsItsCaptionsAndMarksTheCurrentTab) {
   EXPECT_GT(std::abs(current.lightness() - other.lightness()) + std::abs(current.hue() - other.hue()), 40)
       << current.name().toStdString() << " / " << other.name().toStdString();
 }
+
+// WCAG's contrast ratio of two colours, 1 (alike) .. 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every tab's caption reads against its own background, the current one and the others, in
+// the default colours, the system's and colours of the user's: the ink that stands out most
+// from the tab's commonest colour has at least the contrast that legible text needs.
+class MainFormTabColours : public MainFormFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainFormTabColours, EveryTabCaptionStandsOutFromItsTab) {
+  WriteIni(GetParam());
+  TMainForm& main = Start();
+  main.show();
+  main.OpenFile(Q(files.Write("first.txt", "a\r\n")), -1, -1);
+  main.OpenFile(Q(files.Write("second.txt", "b\r\n")), -1, -1);
+  QTabBar* tabs = main.TabSetFileName;
+  ASSERT_TRUE(tabs->isVisible());
+  const QImage image = tabs->grab().toImage();
+  for (int i = 0; i < tabs->count(); ++i) {
+    const QRect rect = tabs->tabRect(i).adjusted(2, 2, -2, -2);
+    std::map<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
+    const QColor paper = QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                  return a.second < b.second;
+                                })->first);
+    double best = 1;
+    for (const auto& [pixel, count] : counts) best = std::max(best, ContrastRatio(QColor(pixel), paper));
+    EXPECT_GE(best, 4.5) << "tab " << i << " on " << paper.name().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, MainFormTabColours,
+                         ::testing::Values("", "[Font]\r\nUserColor=0\r\n",
+                                           "[Font]\r\nUserColor=1\r\nFontColor=0\r\nMemoColor=12648447\r\n"));
 
 // The spacing controls are built before the settings are read; they show what was read, and
 // the keys step from there.
