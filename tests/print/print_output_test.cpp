@@ -1,5 +1,6 @@
 // Printing to a PDF file and reading the pages back: page count, range, copies, columns with
 // separators, the head and the tail.
+#include "engine/bitmap_font.h"
 #include "print/print_layout.h"
 #include "print/radio_group.h"
 #include "print_test_support.h"
@@ -202,6 +203,36 @@ TEST_F(PrintOutput, HeadAndTailOffLeaveTheirBandsEmpty) {
   EXPECT_GT(page.InkInRect(0, firstLine, page.Width, l.DevCellH), 0) << "line 1 takes the head's place";
   const int below = firstLine + 3 * l.DevCellH;
   EXPECT_EQ(0, page.InkInRect(0, below, page.Width, page.Height - below));
+}
+
+// A column of line characters (│ in KS) printed at the view's line spacing of 4: its strokes
+// run through the spacing, one unbroken line down the page, in both kinds of font.
+TEST_F(PrintOutput, VerticalLineCharactersJoinAcrossTheLineSpacing) {
+  std::string column;
+  for (int i = 0; i < 6; ++i) column += "\xA6\xA2\r\n";
+  BitmapFont24 = false;
+  LoadBitmapFonts("", "", "", "");  // the built-in 16-dot set
+  for (const int fontType : {ftBitmap16, ftTrueType}) {
+    SCOPED_TRACE(fontType);
+    Open(column, fontType);
+    view->SetLineSpace(4);
+    auto form = NewForm();
+    form->chkHead->setChecked(false);
+    form->chkTail->setChecked(false);
+    const TPrintLayout& l = form->Layout();
+    ASSERT_GT(l.DevCellH, l.CharH * l.Scale) << "the layout has line spacing";
+    Click(form->PrnButton);
+    const TPageImage page = Pages().at(0);
+    int longest = 0;
+    for (int x = 0; x < 4 * l.DevCellW + l.MarginX * l.Scale; ++x) {
+      int run = 0;
+      for (int y = 0; y < page.Height; ++y) {
+        run = page.Ink(x, y) ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+    }
+    EXPECT_GE(longest, 5 * l.DevCellH);
+  }
 }
 
 }  // namespace
