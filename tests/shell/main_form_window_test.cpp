@@ -161,7 +161,10 @@ TEST_P(MainFormTabColours, EveryTabCaptionStandsOutFromItsTab) {
 
 INSTANTIATE_TEST_SUITE_P(Colours, MainFormTabColours,
                          ::testing::Values("", "[Font]\r\nUserColor=0\r\n",
-                                           "[Font]\r\nUserColor=1\r\nFontColor=0\r\nMemoColor=12648447\r\n"));
+                                           "[Font]\r\nUserColor=1\r\nFontColor=0\r\nMemoColor=12648447\r\n"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.index == 0 ? "Default" : info.index == 1 ? "System" : "Users");
+                         });
 
 // The spacing controls are built before the settings are read; they show what was read, and
 // the keys step from there.
