@@ -19,6 +19,7 @@
 #include "engine/layout.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
+#include "engine/text_util.h"
 #include "engine/unicode_text.h"
 #include "caption/caption_command.h"
 #include "reading/title_list_command.h"
@@ -181,6 +182,8 @@ class TOutputBlock {
   size_t used_ = 0;
 };
 
+constexpr int kOutputPieceBytes = 1 << 20;
+
 int Cat(const TCommand& command, const TCommandInput& input) {
   TLumDocument document;
   if (const int status = Load(document, command, input)) return status;
@@ -201,7 +204,10 @@ int Cat(const TCommand& command, const TCommandInput& input) {
   // A write that fails stops the output: standard output reports it afterwards.
   for (int start = 0; start < length && !std::ferror(stdout);) {
     const void* lf = std::memchr(text + start, '\n', size_t(length - start));
-    const int end = lf ? int(static_cast<const unsigned char*>(lf) - text) + 1 : length;
+    const int lineEnd = lf ? int(static_cast<const unsigned char*>(lf) - text) + 1 : length;
+    // A long line goes in pieces: a file of one line needs no output block of three times
+    // its size. A Mix document's line keeps its whole: its code is decided on all of it.
+    const int end = document.HanCode == hcMix ? lineEnd : PieceEnd(text, start, lineEnd, kOutputPieceBytes);
     const int bytes = end - start;
     char* dest = out.Reserve(3 * size_t(bytes));
     if (document.HanCode == hcAscii) {
@@ -227,8 +233,13 @@ int Convert(const TCommand& command, const TCommandInput& input) {
   document.BlockEnd = document.OwnTextLength();
   // What loading could not hold is lost as well as what the target cannot.
   long long unkept = document.UnkeptChars;
-  const std::string text = document.GetBlockBuffer(kConvertTargets.at(command.Target), &unkept);
-  if (!WriteFileAtomically(OutputPath(command.Files[1]), text.data(), text.size())) {
+  const int target = kConvertTargets.at(command.Target);
+  // Written as it is converted: a large document is not held twice.
+  const auto content = [&](const TWritePiece& write) {
+    return document.WriteBlock(target, [&write](const std::string& piece) { return write(piece.data(), piece.size()); },
+                               &unkept);
+  };
+  if (!WriteFileAtomically(OutputPath(command.Files[1]), content)) {
     ReportFileError(kCannotWriteMessage, ShownOutputName(command.Files[1]), std::strerror(errno));
     return kExitCannotOpen;
   }

@@ -56,6 +56,19 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// What the content hands over, written to fd; false (errno set) at the first failed write or
+// when the content fails without one (EIO then).
+bool WriteContent(int fd, const TFileContent& content) {
+  bool writeFailed = false;
+  errno = 0;
+  const bool ok = content([fd, &writeFailed](const char* data, size_t size) {
+    writeFailed = !WriteAll(fd, data, size);
+    return !writeFailed;
+  });
+  if (!ok && !writeFailed && errno == 0) errno = EIO;
+  return ok && !writeFailed;
+}
+
 // The descriptor a name stands for: /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N
 // of an open descriptor; else -1. Reopening such a name would lose what the descriptor is (a
 // pipe has no path, a file opened for appending would be truncated).
@@ -77,7 +90,7 @@ int DescriptorOfName(const std::string& path) {
 
 // Writes to an open descriptor where it stands. A regular file is synced, and cut back to
 // where the writing began when anything fails.
-bool WriteToDescriptor(int fd, const char* data, size_t size) {
+bool WriteToDescriptor(int fd, const TFileContent& content) {
   struct stat info {};
   if (fstat(fd, &info) != 0) return false;
   off_t start = -1;
@@ -85,7 +98,7 @@ bool WriteToDescriptor(int fd, const char* data, size_t size) {
     const int flags = fcntl(fd, F_GETFL);
     start = flags != -1 && (flags & O_APPEND) ? info.st_size : lseek(fd, 0, SEEK_CUR);
   }
-  const bool ok = WriteAll(fd, data, size) && (start < 0 || fsync(fd) == 0);
+  const bool ok = WriteContent(fd, content) && (start < 0 || fsync(fd) == 0);
   if (!ok && start >= 0) {
     TKeepErrno keep;
     if (ftruncate(fd, start) == 0) lseek(fd, start, SEEK_SET);
@@ -99,10 +112,10 @@ void KeepOwner(int fd, const struct stat& old) {
   if (fchown(fd, old.st_uid, old.st_gid) != 0) return;
 }
 
-bool WriteInPlace(const std::string& path, const char* data, size_t size) {
+bool WriteInPlace(const std::string& path, const TFileContent& content) {
   const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = WriteToDescriptor(fd, data, size);
+  bool ok = WriteToDescriptor(fd, content);
   if (close(fd) != 0 && ok) ok = false;
   return ok;
 }
@@ -167,15 +180,19 @@ std::string TempNameBeside(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, const char* data, size_t size) {
+  return WriteFileAtomically(path, [data, size](const TWritePiece& write) { return write(data, size); });
+}
+
+bool WriteFileAtomically(const std::string& path, const TFileContent& content) {
   std::string target = path;
   int fd = -1;
   if (!ResolveLinks(target, fd)) return false;
-  if (fd >= 0) return WriteToDescriptor(fd, data, size);
+  if (fd >= 0) return WriteToDescriptor(fd, content);
 
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
   if (exists) {
-    if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteInPlace(target, data, size);
+    if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteInPlace(target, content);
     if (S_ISDIR(old.st_mode)) return Fail(EISDIR);
     if (!S_ISREG(old.st_mode)) return Fail(ENOTSUP);
     // A read-only file stays read-only: the rename must not step around its protection
@@ -195,7 +212,7 @@ bool WriteFileAtomically(const std::string& path, const char* data, size_t size)
   const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
   bool ok = fchmod(tempFd, mode) == 0;
   if (ok && exists && geteuid() == 0) KeepOwner(tempFd, old);
-  ok = ok && WriteAll(tempFd, data, size) && fsync(tempFd) == 0;
+  ok = ok && WriteContent(tempFd, content) && fsync(tempFd) == 0;
   if (close(tempFd) != 0) ok = false;
   if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {

@@ -3,6 +3,7 @@
 // by a rename — a character device, a FIFO, standard output — is written in place.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace lumora {
@@ -15,6 +16,13 @@ namespace lumora {
 // fails. False with errno set when anything fails; the old file is then untouched. A block
 // device, a socket or a folder is never written (ENOTSUP, EISDIR).
 bool WriteFileAtomically(const std::string& path, const char* data, size_t size);
+
+// The same for content made while it is written: `content` hands its bytes piece by piece to
+// the write it is given and returns false when that does (or when it fails itself), which
+// fails the whole write as above. A long text needs no copy of all of it in memory.
+using TWritePiece = std::function<bool(const char* data, size_t size)>;
+using TFileContent = std::function<bool(const TWritePiece& write)>;
+bool WriteFileAtomically(const std::string& path, const TFileContent& content);
 
 // Appends to `path` through the same replace: the old content followed by the bytes.
 bool AppendFileAtomically(const std::string& path, const char* data, size_t size);

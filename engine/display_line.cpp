@@ -54,8 +54,15 @@ char* DisplayLineToUtf8(unsigned char* text, int length, int documentCode, const
   if (unkept) {
     // Code page 949 has no U+FFFD of its own: each one stands for a code without character.
     static const char kReplacementUtf8[] = "\xEF\xBF\xBD";
-    for (char* at = start; (at = std::search(at, dest, kReplacementUtf8, kReplacementUtf8 + 3)) != dest; at += 3)
-      ++*unkept;
+    // Its lead byte is rare in Hangul text, so a search for that byte comes first.
+    for (const char* at = start; (at = static_cast<const char*>(std::memchr(at, '\xEF', size_t(dest - at))));) {
+      if (dest - at >= 3 && std::memcmp(at, kReplacementUtf8, 3) == 0) {
+        ++*unkept;
+        at += 3;
+      } else {
+        ++at;
+      }
+    }
   }
   return dest;
 }

@@ -1,5 +1,6 @@
 #include "engine/lum_document.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/html_strip.h"
 #include "engine/kanji_table.h"
 #include "engine/layout.h"
+#include "engine/text_util.h"
 #include "engine/unicode_text.h"
 
 namespace lumora {
@@ -31,10 +33,24 @@ namespace {
 constexpr int kIndexCapacity = TLumDocument::kMaxLines + 3;
 constexpr unsigned char kOldEndOfFile = 0x1A;
 
+// Asks the kernel to back the untouched buffer with huge pages where it can: a fresh 100 MB
+// buffer then costs 50 page faults instead of 25,600, which on a virtual machine is most of
+// the time of loading. Only the 2 MB-aligned inside of the block qualifies; a kernel without
+// them ignores the advice.
+void AdviseHugePages(unsigned char* block, size_t size) {
+  constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t last = (reinterpret_cast<uintptr_t>(block) + size) & ~(kHugePage - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 // Null when there is no memory for it: a document of up to 2 GB fails its load, it does not
 // end the program.
 std::unique_ptr<unsigned char[]> NewBuffer(size_t textLength) {
-  return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[textLength + TLumDocument::kSpareBytes]);
+  const size_t size = textLength + TLumDocument::kSpareBytes;
+  std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[size]);
+  if (buffer) AdviseHugePages(buffer.get(), size);
+  return buffer;
 }
 
 // Writes CR LF NUL behind the text; returns the length that counts them (none for an empty text).
@@ -305,18 +321,19 @@ namespace {
 
 // Converts a piece of one line in place from the line's code to a target code; returns the
 // characters the target code has no place for. Mix and ASCII as targets keep the bytes, and
-// so does ASCII as the source; UTF-8 is the text as a window font shows it.
-int ConvertPiece(std::string& text, int source, int target) {
+// so does ASCII as the source; UTF-8 is the text as a window font shows it, made in `room`,
+// which keeps its memory from piece to piece (fresh pages for every piece cost more than
+// the conversion).
+int ConvertPiece(std::string& text, int source, int target, std::string& room) {
   if (text.empty()) return 0;
   unsigned char* bytes = reinterpret_cast<unsigned char*>(text.data());
   if (target == kTargetUtf8) {
     TDisplayOptions options;
     options.JisFileExist = TLumDocument::JisFileExist;
-    std::string utf8(3 * text.size(), '\0');
+    if (room.size() < 3 * text.size()) room.resize(3 * text.size());
     int unkept = 0;
-    char* written = DisplayLineToUtf8(bytes, int(text.size()), source, options, utf8.data(), &unkept);
-    utf8.resize(size_t(written - utf8.data()));
-    text = std::move(utf8);
+    const char* written = DisplayLineToUtf8(bytes, int(text.size()), source, options, room.data(), &unkept);
+    text.assign(room.data(), size_t(written - room.data()));
     return unkept;
   }
   if (source == target || source == hcAscii || target == hcAscii || target == hcMix) return 0;
@@ -336,29 +353,68 @@ int TLumDocument::LineCode(int line) const {
 int TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
   int source = HanCode;
   if (source == hcMix) source = DetectHanCode(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), false, ShiftJisCheck());
-  return ConvertPiece(text, source, targetCode);
+  std::string room;
+  return ConvertPiece(text, source, targetCode, room);
 }
 
 std::string TLumDocument::GetBlockBuffer(int targetCode, long long* lostCharacters) {
-  if (!buffer_ || !HasBlock()) return std::string();
+  std::string out;
+  WriteBlock(
+      targetCode,
+      [&out](const std::string& piece) {
+        out += piece;
+        return true;
+      },
+      lostCharacters);
+  return out;
+}
+
+bool TLumDocument::WriteBlock(int targetCode, const std::function<bool(const std::string&)>& write,
+                              long long* lostCharacters) {
+  if (!buffer_ || !HasBlock()) return true;
   const int start = std::min(BlockStart, BlockEnd), end = std::max(BlockStart, BlockEnd);
   const char* text = reinterpret_cast<const char*>(Buffer());
   // The line end that loading appended is no part of the document.
   const int ownEnd = BoxBlock ? end : std::min(end, OwnTextLength());
-  if (ownEnd <= start) return std::string();
+  if (ownEnd <= start) return true;
   long long lost = 0;
+  // Converted text is gathered up to a piece's size and then handed on.
   std::string out;
+  char lastWritten = 0;
+  const auto pass = [&](bool last) {
+    if (out.empty() || (!last && out.size() < size_t(kWritePieceBytes))) return true;
+    lastWritten = out.back();
+    const bool ok = write(out);
+    out.clear();
+    return ok;
+  };
+  const auto stop = [&]() {
+    if (lostCharacters) *lostCharacters += lost;
+    return false;
+  };
+  const auto finish = [&]() {
+    if (lostCharacters) *lostCharacters += lost;
+    return pass(true);
+  };
   const bool keepsBytes = targetCode == hcMix || targetCode == hcAscii;
-  if (!BoxBlock && ((HanCode != hcMix && targetCode != kTargetUtf8) || keepsBytes)) {
+  std::string piece, room;
+  if (!BoxBlock && (HanCode != hcMix || keepsBytes)) {
     // One code for every line, or none needed.
-    out.assign(text + start, size_t(ownEnd - start));
-    lost += ConvertPiece(out, HanCode, targetCode);
+    for (int from = start; from < ownEnd;) {
+      const int to = PieceEnd(Buffer(), from, ownEnd, kWritePieceBytes);
+      piece.assign(text + from, size_t(to - from));
+      lost += ConvertPiece(piece, HanCode, targetCode, room);
+      if (!piece.empty()) {
+        lastWritten = piece.back();
+        if (!write(piece)) return stop();
+      }
+      from = to;
+    }
   } else if (!BoxBlock) {
     // Each display line by its own code. Text past the index (a document cut at the line
     // limit) goes line by line of its own.
     const int last = LineCount - 1;
     const int indexedEnd = LineCount > 0 ? LineStart[last] + GetTextLen(last) : 0;
-    std::string piece;
     for (int from = start, line = GetCurLinePos(start); from < ownEnd;) {
       int to, code;
       if (from < indexedEnd) {
@@ -371,8 +427,9 @@ std::string TLumDocument::GetBlockBuffer(int targetCode, long long* lostCharacte
         code = DetectHanCode(Buffer() + from, to - from, false, ShiftJisCheck());
       }
       piece.assign(text + from, size_t(to - from));
-      lost += ConvertPiece(piece, code, targetCode);
+      lost += ConvertPiece(piece, code, targetCode, room);
       out += piece;
+      if (!pass(false)) return stop();
       from = to;
     }
   } else {
@@ -382,16 +439,16 @@ std::string TLumDocument::GetBlockBuffer(int targetCode, long long* lostCharacte
       const int length = GetTextLen(line);
       const int from = std::min(GetStrPos(p, length, BlockStartOffset, 4, TabSize), length);
       const int to = std::min(GetStrPos(p, length, BlockEndOffset, 4, TabSize), length);
-      std::string piece = to > from ? std::string(reinterpret_cast<const char*>(p) + from, size_t(to - from)) : "";
+      piece = to > from ? std::string(reinterpret_cast<const char*>(p) + from, size_t(to - from)) : "";
       if (!piece.empty() && piece.back() == '\r') piece.pop_back();
-      lost += ConvertPiece(piece, LineCode(line), targetCode);
+      lost += ConvertPiece(piece, LineCode(line), targetCode, room);
       out += piece;
       if (line != BlockEndLine) out += "\r\n";
+      if (!pass(false)) return stop();
     }
   }
-  if (!BoxBlock && !out.empty() && out.back() == '\r') out += '\n';
-  if (lostCharacters) *lostCharacters += lost;
-  return out;
+  if (!BoxBlock && (out.empty() ? lastWritten : out.back()) == '\r') out += '\n';
+  return finish();
 }
 
 void TLumDocument::ClearSelection() {

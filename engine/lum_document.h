@@ -2,6 +2,7 @@
 // everything about it that needs no window. The view widget owns one of these.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,12 @@ class TLumDocument {
   // Adds the characters the target code has no place for (written as markers) to
   // *lostCharacters when it is given.
   std::string GetBlockBuffer(int targetCode, long long* lostCharacters = nullptr);
+  // The same text handed to `write` in pieces of about kWritePieceBytes (whole characters,
+  // mostly whole lines), so that a whole document is written without a second copy of it.
+  // Stops and returns false as soon as `write` does.
+  bool WriteBlock(int targetCode, const std::function<bool(const std::string& piece)>& write,
+                  long long* lostCharacters = nullptr);
+  static constexpr int kWritePieceBytes = 1 << 20;
   // Converts a piece of one line in place from its code to the target code (a Mix
   // document's piece by the code of the piece); returns the characters that became markers.
   int GetBlockStr(std::string& text, int targetCode) const;
