@@ -201,13 +201,19 @@ int Cat(const TCommand& command, const TCommandInput& input) {
   const bool plainKs = document.HanCode == hcKS && !command.Hanja && !command.Kana;
   TOutputBlock out;
   std::string line;
+  const bool byteWise = plainKs || document.HanCode == hcAscii;
   // A write that fails stops the output: standard output reports it afterwards.
   for (int start = 0; start < length && !std::ferror(stdout);) {
-    const void* lf = std::memchr(text + start, '\n', size_t(length - start));
-    const int lineEnd = lf ? int(static_cast<const unsigned char*>(lf) - text) + 1 : length;
-    // A long line goes in pieces: a file of one line needs no output block of three times
-    // its size. A Mix document's line keeps its whole: its code is decided on all of it.
-    const int end = document.HanCode == hcMix ? lineEnd : PieceEnd(text, start, lineEnd, kOutputPieceBytes);
+    // KS and ASCII text converts character by character: it goes in pieces of whole
+    // characters. Other text goes line by line, a long line in pieces, so that a file of one
+    // line needs no output block of three times its size; a Mix document's line keeps its
+    // whole, as its code is decided on all of it.
+    int end = PieceEnd(text, start, length, kOutputPieceBytes);
+    if (!byteWise) {
+      const void* lf = std::memchr(text + start, '\n', size_t(length - start));
+      const int lineEnd = lf ? int(static_cast<const unsigned char*>(lf) - text) + 1 : length;
+      end = document.HanCode == hcMix ? lineEnd : PieceEnd(text, start, lineEnd, kOutputPieceBytes);
+    }
     const int bytes = end - start;
     char* dest = out.Reserve(3 * size_t(bytes));
     if (document.HanCode == hcAscii) {

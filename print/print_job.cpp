@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "engine/display_line.h"
@@ -33,6 +34,7 @@ TPrintJob::TPrintJob(const TPrintPage& page, TLumView& lines, const QFont& font)
   if (page_.FontType == ftTrueType) glyphs_ = std::make_unique<TWindowFontGlyphs>(font);
   screenLine_ = QImage(std::max(1, l.ScreenLineWidth), std::max(1, l.CellH), QImage::Format_Mono);
   screenLine_.setColorTable({qRgb(255, 255, 255), page_.Color.rgb()});
+  band_ = QImage(screenLine_.width(), std::max(1, l.Rows) * screenLine_.height(), QImage::Format_Mono);
 }
 
 TPrintJob::~TPrintJob() = default;
@@ -43,19 +45,64 @@ void TPrintJob::ClearPage(QPainter& painter) {
 
 void TPrintJob::PrintLine(QPainter& painter, int column, int row, int code, const unsigned char* text) {
   const TPrintLayout& l = page_.Layout;
-  if (screenLine_.isNull()) return;  // a strip too large to allocate draws nothing
+  if (screenLine_.isNull() || band_.isNull()) return;  // strips too large to allocate draw nothing
   screenLine_.fill(0);
   TMonoCanvas canvas(screenLine_);
   canvas.Font = glyphs_.get();
   DrawTextRun(canvas, 0, 0, text, page_.SingleByte, page_.FontType, code, run_);
-  // A plain copy: every screen pixel becomes Scale x Scale printer pixels.
-  const QImage strip = screenLine_.scaled(l.LineWidth, l.DevCellH, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   long long y = 1LL * l.MarginY * l.Scale + 1LL * row * l.DevCellH;
   if (l.Head && row > 0) y += kHeadTailGap;
   if (l.Tail && row == l.Rows - 1) y += kHeadTailGap;
   const long long x = 1LL * column * (page_.PageWidth / l.Columns) + 1LL * l.MarginX * l.Scale;
-  // The strip is opaque: its paper covers the band to its right, which later columns draw over.
-  painter.drawImage(Saturate(x), Saturate(y), strip);
+  // Lines that follow one another down a column share one image.
+  if (bandRows_ > 0 && (x != bandX_ || y != bandY_ + 1LL * bandRows_ * l.DevCellH || bandRows_ * l.CellH >= band_.height()))
+    FlushBand(painter);
+  if (bandRows_ == 0) {
+    bandX_ = x;
+    bandY_ = y;
+  }
+  const size_t bytes = size_t(screenLine_.bytesPerLine());
+  for (int line = 0; line < l.CellH; ++line)
+    std::memcpy(band_.scanLine(bandRows_ * l.CellH + line), screenLine_.constScanLine(line), bytes);
+  ++bandRows_;
+}
+
+// The gathered lines onto the page, every screen pixel stretched to Scale x Scale printer
+// pixels: one image for a column of lines, one bit a pixel in black, which a PDF compresses
+// to a few kilobytes a page. Only the inked width is drawn; the paper stays as it is.
+void TPrintJob::FlushBand(QPainter& painter) {
+  const TPrintLayout& l = page_.Layout;
+  const int height = bandRows_ * l.CellH;
+  bandRows_ = 0;
+  int inkedBytes = 0;
+  for (int y = 0; y < height; ++y) {
+    const uchar* line = band_.constScanLine(y);
+    for (int i = band_.bytesPerLine() - 1; i >= inkedBytes; --i)
+      if (line[i]) {
+        inkedBytes = i + 1;
+        break;
+      }
+  }
+  const int width = std::min(band_.width(), inkedBytes * 8);
+  if (width == 0) return;
+  // Stretched here, not by the page: a viewer smooths an image it must enlarge less than
+  // four times, which would blur the text.
+  QImage ink = band_.copy(0, 0, width, height)
+                   .scaled(width * l.Scale, height * l.Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const QPoint target(Saturate(bandX_), Saturate(bandY_));
+  if (page_.Color.rgb() == qRgb(0, 0, 0)) {
+    // Black ink on white paper is what a PDF keeps as one bit a pixel.
+    ink.invertPixels();
+    ink.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    painter.drawImage(target, ink);
+    return;
+  }
+  // Another colour goes as a colour image, compressed without loss: never blurred.
+  ink.setColorTable(screenLine_.colorTable());
+  painter.save();
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  painter.drawImage(target, ink);
+  painter.restore();
 }
 
 void TPrintJob::PrintHeadTail(QPainter& painter, int row, std::string text, size_t maxBytes) {
@@ -70,6 +117,7 @@ void TPrintJob::PrintHeadTail(QPainter& painter, int row, std::string text, size
 
 void TPrintJob::FinishPage(QPainter& painter, QPagedPaintDevice& device, int& counter, bool newPage) {
   const TPrintLayout& l = page_.Layout;
+  FlushBand(painter);
   if (l.Head) PrintHeadTail(painter, 0, page_.HeadText, kMaxHeadBytes);
   if (page_.SplitLine) {
     painter.setPen(QPen(page_.Color, 1));
@@ -84,6 +132,7 @@ void TPrintJob::FinishPage(QPainter& painter, QPagedPaintDevice& device, int& co
   ++counter;
   if (l.TailKind == 1) PrintHeadTail(painter, l.Rows - 1, page_.TailText, kMaxTailBytes);
   else if (l.TailKind == 2) PrintHeadTail(painter, l.Rows - 1, PageNumberTail(counter, page_.Pages, l.LineChars), kMaxTailBytes);
+  FlushBand(painter);
   if (newPage) {
     device.newPage();
     ClearPage(painter);

@@ -1,6 +1,6 @@
 // Puts the print view's lines on the printer's pages: each line is drawn at screen size into
-// a one-bit strip by DrawTextRun, stretched by the layout's integer factor and copied onto
-// the page in the print colour.
+// a one-bit strip by DrawTextRun; the strips of a column are put on the page together as one
+// one-bit image, stretched by the layout's integer factor, in the print colour.
 #pragma once
 #include <QColor>
 #include <QImage>
@@ -46,6 +46,7 @@ class TPrintJob {
 
  private:
   void PrintLine(QPainter& painter, int column, int row, int code, const unsigned char* text);
+  void FlushBand(QPainter& painter);
   void FinishPage(QPainter& painter, QPagedPaintDevice& device, int& counter, bool newPage);
   // The head or the tail: converted to Johab for the bitmap fonts.
   void PrintHeadTail(QPainter& painter, int row, std::string text, size_t maxBytes);
@@ -56,6 +57,9 @@ class TPrintJob {
   TRunMetrics run_;
   std::unique_ptr<TWindowFontGlyphs> glyphs_;
   QImage screenLine_;  // one line at screen size, a set bit is ink
+  QImage band_;        // lines gathered down a column, as screenLine_
+  int bandRows_ = 0;
+  long long bandX_ = 0, bandY_ = 0;  // where the band's first line goes, printer pixels
 };
 
 // Prints `copies` copies of pages first..last: one job per copy on a printer, every copy in

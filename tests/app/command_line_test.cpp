@@ -1,6 +1,11 @@
 // The windowless commands, run as a user runs them: the real executable in a fresh home.
 #include "command_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/iconv_check.h"
+
 namespace lumora {
 namespace {
 
@@ -49,6 +54,32 @@ TEST_F(CommandLine, ConvertRoundTripsAndWritesNoExtraLineEnd) {
   // Converting over the source itself replaces it whole.
   ASSERT_EQ(0, Run({"--convert", "ks", ks, ks}).Status);
   EXPECT_EQ(ReadBytes(files.File("k.txt")), ReadBytes(ks));
+}
+
+// A line of several megabytes goes through --cat and --convert in pieces; no piece may split
+// a character, whichever byte the line starts on.
+TEST_F(CommandLine, LongLinesOfProseComeThroughWhole) {
+  lumora_test::TIconv toKs("CP949", "UTF-8");
+  ASSERT_TRUE(toKs.ok());
+  std::string prose;
+  const std::filesystem::path folder = std::string(LUMORA_TEST_DATA) + "/prose";
+  while (prose.size() < (3u << 20))
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().rfind("ko-", 0) != 0) continue;
+      std::ifstream in(entry.path());
+      for (std::string line; std::getline(in, line);) prose += line + ' ';
+    }
+  for (const std::string lead : {"", "x"}) {
+    const std::string utf8 = lead + prose;
+    const std::string ks = files.Write("long.txt", toKs.Convert(utf8));
+    const TResult cat = Run({"--cat", ks});
+    EXPECT_EQ(0, cat.Status);
+    EXPECT_TRUE(cat.Out == utf8) << "--cat, lead '" << lead << "'";
+    ASSERT_EQ(0, Run({"--convert", "utf8", ks, files.File("u.txt")}).Status);
+    EXPECT_TRUE(ReadBytes(files.File("u.txt")) == utf8) << "--convert utf8, lead '" << lead << "'";
+    ASSERT_EQ(0, Run({"--convert", "johab", ks, files.File("j.txt")}).Status);
+    EXPECT_TRUE(Run({"--cat", "--code", "1", files.File("j.txt")}).Out == utf8) << "johab, lead '" << lead << "'";
+  }
 }
 
 TEST_F(CommandLine, ExitStatusAndMessages) {

@@ -127,6 +127,31 @@ TEST(AtomicFile, FailuresLeaveTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(std::vector<std::string>({"dir", "ro.txt"}), Names(folder.Path()));
 }
 
+// Content made while it is written: every piece arrives, and content that fails half-way
+// (its own failure or a failed write) leaves the old file whole and no temporary file.
+TEST(AtomicFile, StreamedContentIsWrittenWholeOrNotAtAll) {
+  TempFolder folder;
+  const std::string path = folder.Write("out.txt", "old");
+  const auto pieces = [](bool failAfterTwo) {
+    return [failAfterTwo](const TWritePiece& write) {
+      for (int i = 0; i < 3; ++i) {
+        if (failAfterTwo && i == 2) return false;
+        if (!write(i == 0 ? "one " : i == 1 ? "two " : "three", i == 2 ? 5 : 4)) return false;
+      }
+      return true;
+    };
+  };
+  EXPECT_FALSE(WriteFileAtomically(path, pieces(true)));
+  EXPECT_EQ("old", ReadBytes(path));
+  EXPECT_EQ(std::vector<std::string>({"out.txt"}), Names(folder.Path()));
+  ASSERT_TRUE(WriteFileAtomically(path, pieces(false)));
+  EXPECT_EQ("one two three", ReadBytes(path));
+
+  // A device that takes nothing: the write fails with its reason.
+  EXPECT_FALSE(WriteFileAtomically("/dev/full", pieces(false)));
+  EXPECT_EQ(ENOSPC, errno);
+}
+
 TEST(AtomicFile, ALongNameLeavesRoomForTheTemporaryName) {
   TempFolder folder;
   const std::string name(250, 'n');
