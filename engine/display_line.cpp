@@ -1,6 +1,5 @@
 #include "engine/display_line.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
