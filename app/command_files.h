@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 
 namespace lumora {
 

@@ -12,7 +12,7 @@
 
 #include "app/command_files.h"
 #include "app/version.h"
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
 #include "engine/kanji_table.h"

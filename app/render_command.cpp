@@ -15,14 +15,14 @@
 
 #include "app/command_files.h"
 #include "app/command_line.h"
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "engine/bitmap_font.h"
 #include "engine/han_code.h"
 #include "engine/kanji_table.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
-#include "engine/view/lum_view.h"
-#include "reading/font_catalogue.h"
+#include "view/lum_view.h"
+#include "options/font_catalogue.h"
 
 namespace lumora {
 namespace {

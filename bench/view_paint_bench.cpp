@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/bitmap_font.h"
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

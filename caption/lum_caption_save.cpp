@@ -2,7 +2,7 @@
 #include "caption/caption_text.h"
 #include "caption/caption_time.h"
 #include "caption/lum_caption.h"
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 
 namespace lumora {
 namespace {

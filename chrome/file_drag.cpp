@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "chrome/path_text.h"
+#include "render/path_text.h"
 
 namespace lumora {
 

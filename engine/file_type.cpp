@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/program_home.h"
-#include "engine/text_util.h"
+#include "base/text_util.h"
 
 extern char** environ;
 

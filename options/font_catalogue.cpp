@@ -8,7 +8,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "engine/bitmap_font.h"
 #include "engine/program_home.h"
 

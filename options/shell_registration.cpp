@@ -17,8 +17,8 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/atomic_file.h"
-#include "reading/desktop_key_file.h"
+#include "base/atomic_file.h"
+#include "base/desktop_key_file.h"
 
 extern char** environ;
 

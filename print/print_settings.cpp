@@ -1,6 +1,6 @@
 #include "print/print_settings.h"
 
-#include "reading/ini_file.h"
+#include "base/ini_file.h"
 
 namespace lumora {
 namespace {

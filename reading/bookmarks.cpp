@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
 #include "engine/han_convert.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
-#include "engine/text_util.h"
-#include "reading/read_number.h"
+#include "base/text_util.h"
+#include "base/read_number.h"
 
 namespace lumora {
 namespace {

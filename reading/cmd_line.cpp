@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/atomic_file.h"
+#include "base/atomic_file.h"
 
 namespace lumora {
 namespace {

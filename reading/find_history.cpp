@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/atomic_file.h"
-#include "reading/ascii_fold.h"
-#include "reading/text_lines.h"
+#include "base/atomic_file.h"
+#include "base/ascii_fold.h"
+#include "base/text_lines.h"
 
 namespace lumora {
 namespace {

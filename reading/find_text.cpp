@@ -6,8 +6,8 @@
 #include "engine/han_convert.h"
 #include "engine/han_detect.h"
 #include "engine/lum_document.h"
-#include "reading/ascii_fold.h"
-#include "reading/read_number.h"
+#include "base/ascii_fold.h"
+#include "base/read_number.h"
 
 namespace lumora {
 

@@ -7,8 +7,8 @@
 #include "engine/han_convert.h"
 #include "engine/han_detect.h"
 #include "engine/program_home.h"
-#include "reading/ini_file.h"
-#include "reading/read_number.h"
+#include "base/ini_file.h"
+#include "base/read_number.h"
 
 namespace lumora {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/han_convert.h"
 #include "engine/han_detect.h"
 #include "engine/lum_document.h"
-#include "engine/text_util.h"
+#include "base/text_util.h"
 
 namespace lumora {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/display_line.h"
 #include "engine/kanji_table.h"
 #include "engine/lum_document.h"
-#include "reading/ini_file.h"
+#include "base/ini_file.h"
 #include "reading/list_types.h"
 #include "reading/title_list.h"
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "reading/ascii_fold.h"
+#include "base/ascii_fold.h"
 
 namespace lumora {
 namespace {

@@ -13,8 +13,8 @@
 #include <memory>
 #include <mutex>
 
-#include "chrome/path_text.h"
-#include "engine/view/ks_qstring.h"
+#include "render/path_text.h"
+#include "render/ks_qstring.h"
 
 namespace lumora {
 namespace {

@@ -23,14 +23,14 @@
 #include "chrome/application_main_form.h"
 #include "chrome/file_drag.h"
 #include "chrome/my_tray_icon.h"
-#include "chrome/path_text.h"
+#include "render/path_text.h"
 #include "engine/bitmap_font.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
-#include "engine/view/lum_view.h"
-#include "shell/apply_view_settings.h"
+#include "view/lum_view.h"
+#include "options/ui/apply_view_settings.h"
 #include "shell/instance_channel.h"
-#include "shell/interface_language.h"
+#include "chrome/interface_language.h"
 #include "shell/lum_exec.h"
 
 namespace lumora {

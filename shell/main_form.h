@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shell/command_line_path.h"
-#include "shell/settings_store.h"
+#include "options/settings_store.h"
 
 class QAction;
 class QFileDialog;

@@ -7,10 +7,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "engine/view/lum_view.h"
-#include "shell/language_texts.h"
+#include "view/lum_view.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/up_down.h"
+#include "chrome/up_down.h"
 
 namespace lumora {
 namespace {

@@ -11,15 +11,15 @@
 
 #include <glib.h>
 
-#include "chrome/path_text.h"
+#include "render/path_text.h"
 #include "engine/program_home.h"
-#include "engine/view/lum_view.h"
-#include "shell/apply_view_settings.h"
-#include "shell/interface_language.h"
-#include "shell/language_texts.h"
+#include "view/lum_view.h"
+#include "options/ui/apply_view_settings.h"
+#include "chrome/interface_language.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
-#include "shell/up_down.h"
+#include "chrome/message_box.h"
+#include "chrome/up_down.h"
 
 // The product's web page; a build may name its own.
 #ifndef LUMORA_HOME_PAGE

@@ -4,7 +4,7 @@
 #include <QMimeDatabase>
 #include <QShowEvent>
 
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 #include "shell/document_file_watch.h"
 #include "shell/desktop_recent_files.h"
 #include "shell/main_form.h"

@@ -15,16 +15,16 @@
 #include <iterator>
 
 #include "chrome/my_tray_icon.h"
-#include "chrome/path_text.h"
+#include "render/path_text.h"
 #include "engine/kanji_table.h"
 #include "engine/program_home.h"
-#include "engine/view/ks_qstring.h"
-#include "engine/view/lum_view.h"
-#include "shell/apply_view_settings.h"
-#include "shell/interface_language.h"
-#include "shell/language_texts.h"
+#include "render/ks_qstring.h"
+#include "view/lum_view.h"
+#include "options/ui/apply_view_settings.h"
+#include "chrome/interface_language.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 
 namespace lumora {
 namespace {

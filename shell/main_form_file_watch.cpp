@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QTabBar>
 
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 #include "shell/document_file_watch.h"
-#include "shell/language_texts.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 
 namespace lumora {
 namespace {

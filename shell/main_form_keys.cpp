@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QTabBar>
 
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 #include "shell/main_form.h"
 
 namespace lumora {

@@ -5,9 +5,9 @@
 #include <QRegularExpression>
 
 #include "engine/unicode_text.h"
-#include "engine/view/lum_view.h"
-#include "shell/interface_language.h"
-#include "shell/language_texts.h"
+#include "view/lum_view.h"
+#include "chrome/interface_language.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
 #include "shell/qt_translations.h"
 

@@ -13,10 +13,10 @@
 
 #include "chrome/tool_icons.h"
 #include "chrome/transparent_button.h"
-#include "engine/view/lum_view.h"
-#include "shell/language_texts.h"
+#include "view/lum_view.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/up_down.h"
+#include "chrome/up_down.h"
 
 namespace lumora {
 namespace {

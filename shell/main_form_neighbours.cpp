@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "chrome/path_text.h"
-#include "engine/view/ks_qstring.h"
-#include "engine/view/lum_view.h"
-#include "reading/ascii_fold.h"
+#include "render/path_text.h"
+#include "render/ks_qstring.h"
+#include "view/lum_view.h"
+#include "base/ascii_fold.h"
+#include "chrome/language_texts.h"
 #include "shell/desktop_trash.h"
-#include "shell/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 
 namespace lumora {
 namespace {

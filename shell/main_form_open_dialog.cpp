@@ -2,9 +2,9 @@
 #include <QFileDialog>
 #include <QStackedWidget>
 
-#include "engine/view/lum_view.h"
-#include "engine/view/ks_qstring.h"
-#include "shell/apply_view_settings.h"
+#include "view/lum_view.h"
+#include "render/ks_qstring.h"
+#include "options/ui/apply_view_settings.h"
 #include "shell/byte_name_files.h"
 #include "shell/main_form.h"
 

@@ -1,8 +1,8 @@
 // The options dialog from the main window.
 #include "chrome/my_tray_icon.h"
 #include "chrome/tarn_page_control.h"
-#include "options/option_form.h"
-#include "options/option_target.h"
+#include "options/ui/option_form.h"
+#include "options/ui/option_target.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
 

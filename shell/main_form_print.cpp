@@ -1,9 +1,9 @@
 // Printing from the main window.
-#include "engine/view/lum_view.h"
-#include "print/print_form.h"
-#include "shell/language_texts.h"
+#include "view/lum_view.h"
+#include "print/ui/print_form.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 
 namespace lumora {
 

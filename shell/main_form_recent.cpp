@@ -7,10 +7,10 @@
 #include <cctype>
 #include <filesystem>
 
-#include "chrome/path_text.h"
-#include "engine/view/ks_qstring.h"
-#include "engine/view/lum_view.h"
-#include "shell/language_texts.h"
+#include "render/path_text.h"
+#include "render/ks_qstring.h"
+#include "view/lum_view.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
 
 namespace lumora {

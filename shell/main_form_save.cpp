@@ -5,15 +5,15 @@
 #include <QFileInfo>
 #include <QTabBar>
 
-#include "chrome/path_text.h"
-#include "engine/atomic_file.h"
+#include "render/path_text.h"
+#include "base/atomic_file.h"
 #include "engine/han_code.h"
 #include "engine/unicode_text.h"
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
+#include "chrome/language_texts.h"
 #include "shell/byte_name_files.h"
-#include "shell/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 
 namespace lumora {
 namespace {

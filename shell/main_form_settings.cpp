@@ -8,11 +8,11 @@
 #include <QTabBar>
 #include <filesystem>
 
-#include "engine/view/lum_view.h"
-#include "shell/interface_language.h"
-#include "shell/language_texts.h"
+#include "view/lum_view.h"
+#include "chrome/interface_language.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 
 namespace lumora {
 namespace {

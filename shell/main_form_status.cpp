@@ -9,8 +9,8 @@
 
 #include "engine/lum_document.h"
 #include "engine/unicode_text.h"
-#include "engine/view/lum_view.h"
-#include "shell/language_texts.h"
+#include "view/lum_view.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
 
 namespace lumora {

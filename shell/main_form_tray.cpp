@@ -6,7 +6,7 @@
 #include <QMenu>
 
 #include "chrome/my_tray_icon.h"
-#include "shell/language_texts.h"
+#include "chrome/language_texts.h"
 #include "shell/main_form.h"
 
 namespace lumora {

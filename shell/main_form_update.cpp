@@ -8,10 +8,10 @@
 #include "chrome/transparent_button.h"
 #include "engine/program_home.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 #include "update/lum_update_check.h"
 #include "update/start_updater.h"
-#include "update/update_progress.h"
+#include "update/ui/update_progress.h"
 #include "update/update_servers.h"
 
 namespace lumora {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "reading/ini_file.h"
+#include "base/ini_file.h"
 #include "shell/command_line_path.h"
 #include "shell/instance_channel.h"
 #include "shell/lum_exec.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reading/ascii_fold.h"
+#include "base/ascii_fold.h"
 
 namespace lumora {
 

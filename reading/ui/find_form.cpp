@@ -15,12 +15,12 @@
 #include "chrome/tarn_form.h"
 #include "engine/layout.h"
 #include "engine/program_home.h"
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 #include "reading/find_text.h"
-#include "engine/view/ks_qstring.h"
-#include "shell/interface_language.h"
-#include "shell/language_texts.h"
-#include "shell/message_box.h"
+#include "render/ks_qstring.h"
+#include "chrome/interface_language.h"
+#include "chrome/language_texts.h"
+#include "chrome/message_box.h"
 
 namespace lumora {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "chrome/tarn_dialog.h"
 #include "reading/find_history.h"
-#include "shell/language.h"
+#include "chrome/language.h"
 
 class QCheckBox;
 class QComboBox;

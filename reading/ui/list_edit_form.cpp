@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "chrome/tarn_form.h"
-#include "reading/read_number.h"
-#include "engine/view/ks_qstring.h"
-#include "shell/interface_language.h"
-#include "shell/language_texts.h"
-#include "shell/message_box.h"
+#include "base/read_number.h"
+#include "render/ks_qstring.h"
+#include "chrome/interface_language.h"
+#include "chrome/language_texts.h"
+#include "chrome/message_box.h"
 
 namespace lumora {
 namespace {

@@ -9,9 +9,9 @@
 #include "chrome/tarn_form.h"
 #include "chrome/tarn_page_control.h"
 #include "reading/list_types.h"
-#include "engine/view/ks_qstring.h"
+#include "render/ks_qstring.h"
 #include "reading/ui/list_edit_form.h"
-#include "shell/interface_language.h"
+#include "chrome/interface_language.h"
 
 namespace lumora {
 

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <algorithm>
 
-#include "engine/view/ks_qstring.h"
+#include "render/ks_qstring.h"
 
 namespace lumora {
 

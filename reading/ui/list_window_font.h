@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "reading/ini_file.h"
+#include "base/ini_file.h"
 
 namespace lumora {
 

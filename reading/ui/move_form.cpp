@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "chrome/tarn_form.h"
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 #include "reading/find_text.h"
-#include "engine/view/ks_qstring.h"
-#include "shell/interface_language.h"
+#include "render/ks_qstring.h"
+#include "chrome/interface_language.h"
 
 namespace lumora {
 

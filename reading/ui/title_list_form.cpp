@@ -17,13 +17,13 @@
 
 #include "chrome/application_main_form.h"
 #include "chrome/tarn_auto_pos.h"
-#include "engine/view/lum_view.h"
-#include "reading/ini_file.h"
+#include "view/lum_view.h"
+#include "base/ini_file.h"
 #include "reading/list_types.h"
 #include "reading/title_list.h"
-#include "engine/view/ks_qstring.h"
+#include "render/ks_qstring.h"
 #include "reading/ui/list_window_font.h"
-#include "shell/interface_language.h"
+#include "chrome/interface_language.h"
 
 namespace lumora {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/language.h"
+#include "chrome/language.h"
 
 class QAction;
 class QActionGroup;

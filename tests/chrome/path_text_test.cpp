@@ -1,5 +1,5 @@
 // File names held in QStrings give their bytes back unchanged, whatever code they are in.
-#include "chrome/path_text.h"
+#include "render/path_text.h"
 
 #include <gtest/gtest.h>
 

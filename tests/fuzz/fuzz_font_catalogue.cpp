@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "reading/desktop_key_file.h"
-#include "reading/font_catalogue.h"
-#include "reading/ini_file.h"
+#include "base/desktop_key_file.h"
+#include "options/font_catalogue.h"
+#include "base/ini_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = [] {

@@ -7,7 +7,7 @@
 
 #include "engine/lum_document.h"
 #include "fuzz_in_memory.h"
-#include "reading/ini_file.h"
+#include "base/ini_file.h"
 #include "reading/list_types.h"
 #include "reading/title_list.h"
 

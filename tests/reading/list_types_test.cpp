@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reading/ini_file.h"
+#include "base/ini_file.h"
 #include "reading_test_support.h"
 #include "test_support.h"
 

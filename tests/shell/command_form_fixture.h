@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 #include "shell/instance_channel.h"
-#include "shell/interface_language.h"
+#include "chrome/interface_language.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 #include "test_support.h"
 
 namespace lumora::test {

@@ -7,7 +7,7 @@
 
 #include "main_form_fixture.h"
 #include "shell/document_file_watch.h"
-#include "shell/language_texts.h"
+#include "chrome/language_texts.h"
 
 namespace lumora::test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "accessible_names.h"
 #include "command_form_fixture.h"
-#include "shell/language_texts.h"
-#include "shell/up_down.h"
+#include "chrome/language_texts.h"
+#include "chrome/up_down.h"
 
 namespace lumora::test {
 namespace {

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "chrome/path_text.h"
+#include "render/path_text.h"
 #include "command_form_fixture.h"
-#include "shell/up_down.h"
+#include "chrome/up_down.h"
 
 namespace lumora::test {
 namespace {

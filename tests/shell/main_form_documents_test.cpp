@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "chrome/path_text.h"
+#include "render/path_text.h"
 #include "main_form_fixture.h"
 
 namespace lumora {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "engine/lum_document.h"
-#include "engine/view/lum_view.h"
-#include "reading/ini_file.h"
+#include "view/lum_view.h"
+#include "base/ini_file.h"
 #include "shell/instance_channel.h"
-#include "shell/interface_language.h"
+#include "chrome/interface_language.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 #include "test_support.h"
 
 namespace lumora::test {

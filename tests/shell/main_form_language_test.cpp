@@ -5,7 +5,7 @@
 #include <map>
 
 #include "command_form_fixture.h"
-#include "shell/language_texts.h"
+#include "chrome/language_texts.h"
 
 namespace lumora::test {
 namespace {

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "main_form_fixture.h"
-#include "shell/language_texts.h"
-#include "shell/up_down.h"
+#include "chrome/language_texts.h"
+#include "chrome/up_down.h"
 
 namespace lumora {
 namespace {

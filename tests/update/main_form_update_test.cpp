@@ -12,7 +12,7 @@
 #include "chrome/transparent_button.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
-#include "shell/message_box.h"
+#include "chrome/message_box.h"
 #include "test_support.h"
 #include "update/lum_update_check.h"
 #include "update/start_updater.h"

@@ -17,7 +17,7 @@
 
 #include "test_support.h"
 #include "update/lum_update_check.h"
-#include "update/update_progress.h"
+#include "update/ui/update_progress.h"
 #include "update_test_support.h"
 
 namespace lumora {

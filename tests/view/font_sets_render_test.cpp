@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "engine/han_code.h"
-#include "engine/view/lum_view.h"
-#include "engine/view/window_font_glyphs.h"
+#include "view/lum_view.h"
+#include "render/window_font_glyphs.h"
 #include "engine/iconv_check.h"
-#include "reading/font_catalogue.h"
-#include "reading/ini_file.h"
+#include "options/font_catalogue.h"
+#include "base/ini_file.h"
 #include "test_support.h"
 
 namespace lumora {

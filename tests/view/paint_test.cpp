@@ -9,10 +9,10 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/han_code.h"
-#include "engine/view/draw_text_run.h"
-#include "engine/view/grid_canvas.h"
-#include "engine/view/lum_view.h"
-#include "engine/view/window_font_glyphs.h"
+#include "render/draw_text_run.h"
+#include "render/grid_canvas.h"
+#include "view/lum_view.h"
+#include "render/window_font_glyphs.h"
 #include "test_support.h"
 
 namespace lumora {

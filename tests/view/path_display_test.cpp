@@ -1,8 +1,8 @@
 // A file name is shown as the reader wrote it: UTF-8 as it is, a legacy code decoded.
 #include <gtest/gtest.h>
 
-#include "chrome/path_text.h"
-#include "engine/view/ks_qstring.h"
+#include "render/path_text.h"
+#include "render/ks_qstring.h"
 
 namespace lumora {
 namespace {

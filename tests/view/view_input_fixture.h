@@ -9,7 +9,7 @@
 #include <QTest>
 #include <string>
 
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 #include "test_support.h"
 
 namespace lumora::test {

@@ -19,7 +19,7 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/program_home.h"
-#include "engine/view/lum_view.h"
+#include "view/lum_view.h"
 #include "shell/command_line_path.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
