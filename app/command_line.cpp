@@ -12,6 +12,7 @@
 
 #include "app/command_files.h"
 #include "app/version.h"
+#include "base/read_number.h"
 #include "base/atomic_file.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
@@ -268,9 +269,8 @@ int Run(const TCommand& command) {
 const char* UsageText() { return kUsage; }
 
 bool ParseNumber(const char* text, int low, int high, int& value) {
-  char* end = nullptr;
-  const long number = std::strtol(text, &end, 10);
-  if (!*text || *end || number < low || number > high) return false;
+  long number = 0;
+  if (!ReadWholeNumber(text, number) || number < low || number > high) return false;
   value = int(number);
   return true;
 }

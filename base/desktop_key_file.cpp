@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/split.h"
+
 namespace lumora {
 namespace {
 
@@ -108,17 +110,7 @@ std::string TDesktopKeyFile::Text() const {
   return text;
 }
 
-std::vector<std::string> SplitDesktopList(const std::string& value) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  while (start <= value.size()) {
-    size_t end = value.find(';', start);
-    if (end == std::string::npos) end = value.size();
-    if (end > start) items.push_back(value.substr(start, end - start));
-    start = end + 1;
-  }
-  return items;
-}
+std::vector<std::string> SplitDesktopList(const std::string& value) { return SplitSkippingEmpty(value, ';'); }
 
 std::string JoinDesktopList(const std::vector<std::string>& items) {
   std::string value;

@@ -1,12 +1,12 @@
 #include "base/ini_file.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "base/ascii_fold.h"
 #include "base/atomic_file.h"
+#include "base/read_number.h"
 #include "base/text_lines.h"
 
 namespace lumora {
@@ -40,16 +40,7 @@ bool KeyName(const std::string& line, std::string& key) {
 
 }  // namespace
 
-bool TIniFile::SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+bool TIniFile::SameName(const std::string& a, const std::string& b) { return SameTextFoldingAscii(a, b); }
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
   // Only a regular file is read: reading a folder of that name would throw.
@@ -93,12 +84,8 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 }
 
 long TIniFile::ReadInteger(const std::string& section, const std::string& key, long def) const {
-  const std::string text = ReadString(section, key, "");
-  if (text.empty()) return def;
-  errno = 0;
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end || errno == ERANGE) return def;
+  long value = def;
+  ReadWholeNumber(ReadString(section, key, "").c_str(), value);
   return value;
 }
 

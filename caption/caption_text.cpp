@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/ascii_fold.h"
 #include "caption/lum_buf.h"
 
 namespace lumora {
 namespace {
 
-unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
-
-bool SameNoCase(char a, char b) { return Lower(static_cast<unsigned char>(a)) == Lower(static_cast<unsigned char>(b)); }
-
 bool MatchesAt(const char* text, size_t length, size_t at, const std::string& find) {
-  return find.size() <= length - at && std::equal(find.begin(), find.end(), text + at, SameNoCase);
+  return find.size() <= length - at && std::equal(find.begin(), find.end(), text + at, SameFoldingAscii);
 }
 
 }  // namespace
@@ -21,9 +18,9 @@ bool MatchesAt(const char* text, size_t length, size_t at, const std::string& fi
 size_t FindNoCase(const char* text, size_t length, const std::string& find, size_t from) {
   if (find.empty() || from > length || find.size() > length - from) return std::string::npos;
   const unsigned char first = static_cast<unsigned char>(find[0]);
-  if (Lower(first) != first || (first >= 'a' && first <= 'z')) {
+  if (FoldAscii(first) != first || (first >= 'a' && first <= 'z')) {
     const char* end = text + length;
-    const char* found = std::search(text + from, end, find.begin(), find.end(), SameNoCase);
+    const char* found = std::search(text + from, end, find.begin(), find.end(), SameFoldingAscii);
     return found == end ? std::string::npos : size_t(found - text);
   }
   // Markup starts with a byte that has no case: jump from one of its places to the next.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/ascii_fold.h"
 #include "engine/han_code.h"
 #include "engine/unicode_text.h"
 
@@ -11,11 +12,6 @@ namespace lumora {
 namespace {
 
 constexpr size_t kPrescanBytes = 1024;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':'; }
 
@@ -42,7 +38,7 @@ TDeclaredCharset CharsetByName(const std::string& name) {
 }  // namespace
 
 TDeclaredCharset DeclaredHtmlCharset(const unsigned char* text, size_t size) {
-  const std::string head = Lower(std::string(reinterpret_cast<const char*>(text), std::min(size, kPrescanBytes)));
+  const std::string head = LowerAscii(std::string(reinterpret_cast<const char*>(text), std::min(size, kPrescanBytes)));
   for (size_t meta = head.find("<meta"); meta != std::string::npos; meta = head.find("<meta", meta + 5)) {
     const size_t end = std::min(head.find('>', meta), head.size());
     const std::string tag = head.substr(meta, end - meta);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/ascii_fold.h"
+
 namespace lumora {
 namespace {
 
@@ -73,8 +75,6 @@ constexpr std::string_view kBlockTags[] = {
 
 constexpr size_t kRuleLength = 60;
 
-unsigned char FoldCase(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
-
 bool IsWhite(unsigned char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -108,7 +108,7 @@ class HtmlStripper {
   bool Matches(size_t at, std::string_view prefix) const {
     if (size_ - at < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
-      if (FoldCase(text_[at + i]) != static_cast<unsigned char>(prefix[i])) return false;
+      if (FoldAscii(text_[at + i]) != static_cast<unsigned char>(prefix[i])) return false;
     return true;
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/ascii_fold.h"
+
 namespace lumora {
 namespace {
 
@@ -30,9 +32,7 @@ bool HasAsciiAlnum(Bytes s) {
 bool StartsWithNoCase(Bytes word, Bytes prefix) {
   if (word.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
-    unsigned char c = At(word, i);
-    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-    if (c != At(prefix, i)) return false;
+    if (FoldAscii(At(word, i)) != At(prefix, i)) return false;
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/program_home.h"
 #include "base/ini_file.h"
 #include "base/read_number.h"
+#include "base/split.h"
 
 namespace lumora {
 namespace {
@@ -32,19 +33,6 @@ std::string FitPatternText(const std::string& text) {
   int length = kListPatternTextMax;
   if (CheckByteCode(bytes, length, int(text.size())) == 2) --length;
   return text.substr(0, size_t(length));
-}
-
-// Fields of a value: the texts between commas; a run of commas is one separator.
-std::vector<std::string> SplitFields(const std::string& value) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  while (start < value.size()) {
-    size_t end = value.find(',', start);
-    if (end == std::string::npos) end = value.size();
-    if (end > start) fields.push_back(value.substr(start, end - start));
-    start = end + 1;
-  }
-  return fields;
 }
 
 // The highest k of the keys "Type<k>" present in a section: numbers above it are missing
@@ -147,7 +135,8 @@ std::string FormatListType(const TListType& type) {
 
 bool ParseListType(const std::string& version, const std::string& value, TListType& type) {
   type = TListType();
-  const std::vector<std::string> fields = SplitFields(value);
+  // Fields are the texts between commas; a run of commas is one separator.
+  const std::vector<std::string> fields = SplitSkippingEmpty(value, ',');
   size_t next = 0;
   auto present = [&] { return next < fields.size(); };
   auto number = [&] { return ReadNumber(fields[next++].c_str()); };

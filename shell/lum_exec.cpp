@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "base/read_number.h"
 #include "engine/program_home.h"
 
 namespace lumora {
@@ -154,8 +154,7 @@ int TLumExec::ReadNumber() const {
   close(fd);
   if (got <= 0) return 0;
   text[got] = '\0';
-  const long number = std::strtol(text, nullptr, 10);  // the atol rule, without overflow
-  return int(std::max<long>(INT_MIN, std::min<long>(INT_MAX, number)));
+  return lumora::ReadNumber(text);
 }
 
 bool TLumExec::WriteNumber(int number) {

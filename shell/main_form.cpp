@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/clamp.h"
 #include "chrome/application_main_form.h"
 #include "chrome/file_drag.h"
 #include "chrome/my_tray_icon.h"
@@ -34,11 +35,6 @@
 #include "shell/lum_exec.h"
 
 namespace lumora {
-namespace {
-
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
-
-}  // namespace
 
 TMainForm::TMainForm(TLumExec& exec, const TRawCommandLine& commandLine, TInstanceListener* listener,
                      QWidget* parent)
@@ -233,8 +229,8 @@ QPoint TMainForm::CenterRect(int width, int height) const {
   const QRect around = isVisible() ? frameGeometry() : area;
   const int left = around.left() + (around.width() - width) / 2;
   const int top = around.top() + (around.height() - height) / 2;
-  return {Clamp(left, area.left(), area.left() + area.width() - width),
-          Clamp(top, area.top(), area.top() + area.height() - height)};
+  return {ClampToRange(left, area.left(), area.left() + area.width() - width),
+          ClampToRange(top, area.top(), area.top() + area.height() - height)};
 }
 
 void TMainForm::CenterOnMainForm(QWidget* form) const { form->move(CenterRect(form->width(), form->height())); }

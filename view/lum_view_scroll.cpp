@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "base/clamp.h"
 #include "chrome/threaded_timer.h"
 #include "render/grid_canvas.h"
 #include "view/lum_view.h"
@@ -26,8 +27,6 @@ int ScrollCodeOf(int action) {
     default: return -1;
   }
 }
-
-int Clamp(long long value, int high) { return int(std::max<long long>(0, std::min<long long>(value, high))); }
 
 }  // namespace
 
@@ -55,7 +54,7 @@ int TLumView::VScrollBarScroll(int type, int position) {
     case -99: line = top + PageLines / 2; break;
     default: return 0;
   }
-  const int newTop = Clamp(std::min<long long>(line, LineCount() - PageLines), LineCount());
+  const int newTop = int(ClampToRange<long long>(std::min<long long>(line, LineCount() - PageLines), 0, LineCount()));
   if (newTop == top) return 0;
   Doc.TopLine = newTop;
   PrevTopLine = newTop;
@@ -86,7 +85,7 @@ int TLumView::HScrollBarScroll(int type, int position) {
     case 7: column = Doc.WrapCols; break;
     case 8: break;
   }
-  const int newLeft = Clamp(std::min<long long>(column, Doc.WrapCols - PageCols), Doc.WrapCols);
+  const int newLeft = int(ClampToRange<long long>(std::min<long long>(column, Doc.WrapCols - PageCols), 0, Doc.WrapCols));
   if (newLeft == left) return 0;
   Doc.LeftCol = newLeft;
   SetScrollBarPos(newLeft, TopLine() / Doc.ScrollScale);
