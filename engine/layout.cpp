@@ -34,7 +34,7 @@ int GetStrPos(const unsigned char* text, int length, int count, int mode, int ta
   int column = 0, index = 0;
   while (index < length && text[index] != 0) {
     const int start = index, startColumn = column;
-    if (mode == 2 && start >= count) return column;
+    if (mode == spByteToColumn && start >= count) return column;
     if (text[index] >= 0x80) {
       index += 2;
       column += 2;
@@ -46,15 +46,15 @@ int GetStrPos(const unsigned char* text, int length, int count, int mode, int ta
       ++column;
     }
     switch (mode) {
-      case 0: if (column >= count) return startColumn; break;
-      case 1: if (column >= count) return column; break;
-      case 3: if (column >= count) return start; break;
-      case 4: if (index >= count) return index; break;
+      case spColumnStart: if (column >= count) return startColumn; break;
+      case spColumnEnd: if (column >= count) return column; break;
+      case spColumnToByte: if (column >= count) return start; break;
+      case spByteToCharEnd: if (index >= count) return index; break;
     }
   }
   switch (mode) {
-    case 2: return column;
-    case 4: return std::min(index, length);
+    case spByteToColumn: return column;
+    case spByteToCharEnd: return std::min(index, length);
     default: return 0;
   }
 }

@@ -29,7 +29,17 @@ constexpr int kMaxWrapCols = 65535;
 // Columns per display line for a wrap mode; 2 .. kMaxWrapCols.
 int GetWordWrapSize(int wordWrap, const TGridMetrics& metrics, int pageCols, int wordWrapSize);
 
-// Byte offsets <-> columns within one line (modes 0..4, see the layout rules).
+// What GetStrPos turns `count` into; a double-byte character is two columns wide, a tab
+// reaches the next tab stop.
+enum TStrPosMode : int {
+  spColumnStart = 0,    // count columns: the column where the character reaching them starts
+  spColumnEnd = 1,      // count columns: the column after the character reaching them
+  spByteToColumn = 2,   // count bytes: the column at that byte
+  spColumnToByte = 3,   // count columns: the byte where the character reaching them starts
+  spByteToCharEnd = 4,  // count bytes: the byte after the character that reaches them
+};
+
+// Byte offsets <-> columns within one line (a TStrPosMode, see the layout rules).
 int GetStrPos(const unsigned char* text, int length, int count, int mode, int tabSize);
 
 }  // namespace lumora

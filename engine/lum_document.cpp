@@ -141,13 +141,13 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   // Without memory for the stripped text the page shows its markup.
   if (!(FileKind == fkHtml && ViewHtml && StripHtmlText())) ViewHtml = false;
 
-  if (FileKind == fkDescription) HanCode = 2;
+  if (FileKind == fkDescription) HanCode = hcAscii;
   else if (code >= 0) HanCode = code;
   else if (IsUnicode()) HanCode = hcKS;  // what the conversion made of it
   else if (form.DeclaredCode >= 0) HanCode = form.DeclaredCode;
-  else if (MixMode) HanCode = 3;
+  else if (MixMode) HanCode = hcMix;
   else if (AutoDetect) HanCode = DetectHanCode(Buffer(), TextLength, true, ShiftJisCheck());
-  else HanCode = 0;
+  else HanCode = hcKS;
 
   LeftCol = 0;
   LineCount = 0;
@@ -437,8 +437,8 @@ bool TLumDocument::WriteBlock(int targetCode, const std::function<bool(const std
     for (int line = BlockStartLine; line <= BlockEndLine; ++line) {
       const unsigned char* p = LinePtr(line);
       const int length = GetTextLen(line);
-      const int from = std::min(GetStrPos(p, length, BlockStartOffset, 4, TabSize), length);
-      const int to = std::min(GetStrPos(p, length, BlockEndOffset, 4, TabSize), length);
+      const int from = std::min(GetStrPos(p, length, BlockStartOffset, spByteToCharEnd, TabSize), length);
+      const int to = std::min(GetStrPos(p, length, BlockEndOffset, spByteToCharEnd, TabSize), length);
       piece = to > from ? std::string(reinterpret_cast<const char*>(p) + from, size_t(to - from)) : "";
       if (!piece.empty() && piece.back() == '\r') piece.pop_back();
       lost += ConvertPiece(piece, LineCode(line), targetCode, room);

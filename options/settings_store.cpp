@@ -96,64 +96,6 @@ void ReadFontSection(const TIniFile& ini, TSettings& s) {
   s.BitmapSpcFont = ini.ReadString(kFont, "BitmapSpcFont", "Default");
 }
 
-// The keys of section "Option" after the spacing, in the order the window takes them.
-void ReadOptionSection(const TIniFile& ini, TSettings& s) {
-  const TViewerOptions d;
-  TViewerOptions& o = s.Options;
-  auto get = [&ini](const char* key, std::int32_t def) { return ReadInt(ini, kOption, key, def); };
-  o.AutoDetectCode = get("AutoDetectCode", d.AutoDetectCode);
-  o.MixedFile = get("MixedFile", d.MixedFile);
-  o.AsciiMode = get("AsciiMode", d.AsciiMode);
-  o.ViewHtml = get("ViewHtml", d.ViewHtml);
-  o.AutoDetectHwp = get("AutoDetectHwp", d.AutoDetectHwp);
-  o.LeftGap = get("LeftGap", d.LeftGap);
-  o.TopGap = get("TopGap", d.TopGap);
-  o.FullLeftGap = get("FullLeftGap", d.FullLeftGap);
-  o.ShowMainMenu = get("ShowMainMenu", d.ShowMainMenu);
-  o.ShowToolBar = get("ShowToolBar", d.ShowToolBar);
-  o.ShowStatusBar = get("ShowStatusBar", d.ShowStatusBar);
-  o.DirectDelete = get("DirectDelete", d.DirectDelete);
-  s.Editor = ini.ReadString(kOption, "Editor", "");
-  o.ScrollText = get("ScrollText", d.ScrollText);
-  o.WordWrap = get("WordWrap", d.WordWrap);
-  o.WordWrapSize = get("WordWrapSize", d.WordWrapSize);
-  o.WordWrapType = get("WordWrapType", d.WordWrapType);
-  s.TabSize = std::max<int>(1, ReadNumberKey<std::int16_t>(ini, kOption, "TabSize", 1));
-  // The menus and every text pick Korean or English by whether the index is 0.
-  o.EngMenu = get("EngMenu", d.EngMenu) != 0 ? 1 : 0;
-  o.ExecuteMemo = get("ExecuteMemo", d.ExecuteMemo);
-  o.LeftButton = get("LeftButton", d.LeftButton);
-  o.MiddleButton = get("MiddleButton", d.MiddleButton);
-  o.RightButton = get("RightButton", d.RightButton);
-  o.DoubleClick = get("DoubleClick", d.DoubleClick);
-  o.EscKey = get("EscKey", d.EscKey);
-  o.Wheel = get("Wheel", d.Wheel);
-  o.ScrollDirection = get("ScrollDirection", d.ScrollDirection);
-  o.MouseExit = get("MouseExit", d.MouseExit);
-  o.AutoCopy = get("AutoCopy", d.AutoCopy);
-  o.ScrollMode = get("ScrollMode", d.ScrollMode);
-  o.LeftRightScroll = get("LeftRightScroll", d.LeftRightScroll);
-  o.BlockAutoPopup = get("BlockAutoPopup", d.BlockAutoPopup);
-  o.BlockAutoFree = get("BlockAutoFree", d.BlockAutoFree);
-  o.ScrollStop = get("ScrollStop", d.ScrollStop);
-  o.MultiWin = get("MultiWin", d.MultiWin);
-  o.AutoFolderAdd = get("AutoFolderAdd", d.AutoFolderAdd);
-  s.FastMode = ReadFlag(ini, kOption, "FastMode", true);
-  o.AutoOpenDialog = get("AutoOpenDialog", d.AutoOpenDialog);
-  o.UrlEnable = get("UrlEnable", d.UrlEnable);
-  o.Preview = get("Preview", d.Preview);
-  o.FullScreen = get("FullScreen", d.FullScreen);
-  o.OpenLastFile = get("OpenLastFile", d.OpenLastFile);
-  o.NextFile = get("NextFile", d.NextFile);
-  o.ScrollBar = get("ScrollBar", d.ScrollBar);
-  o.LastLine = get("LastLine", d.LastLine);
-  TLumDocument::ReadBinary = ReadFlag(ini, kOption, "ReadBinary", TLumDocument::ReadBinary);
-  o.ReadBinary = TLumDocument::ReadBinary ? 1 : 0;
-  o.EnterSpace = get("Enter<->Space", d.EnterSpace);
-  s.HanjaToHangul = ReadFlag(ini, kOption, "Hanja->Hangul", false);
-  s.JapanToHangul = ReadFlag(ini, kOption, "Japan->Hangul", false);
-}
-
 void WriteFontSection(TIniFile& ini, const TSettings& s) {
   const TViewerOptions& o = s.Options;
   WriteText(ini, kFont, "FontName", s.FontName);
@@ -186,66 +128,146 @@ void WriteWindowSection(TIniFile& ini, const TViewerOptions& o) {
   }
 }
 
-void WriteOptionSection(TIniFile& ini, const TSettings& s) {
-  const TViewerOptions& o = s.Options;
-  auto put = [&ini](const char* key, long value) { ini.WriteInteger(kOption, key, value); };
-  put("Tray", o.Tray);
-  put("TaskBar", o.TaskBar);
-  put("LineSpace", o.LineSpace);
-  put("CharSpace", o.CharSpace);
-  put("AutoDetectCode", o.AutoDetectCode);
-  put("MixedFile", o.MixedFile);
-  put("AsciiMode", o.AsciiMode);
-  put("ViewHtml", o.ViewHtml);
-  put("AutoDetectHwp", o.AutoDetectHwp);
-  put("ShowMainMenu", o.ShowMainMenu);
-  put("ShowToolBar", o.ShowToolBar);
-  put("ShowStatusBar", o.ShowStatusBar);
-  put("DirectDelete", o.DirectDelete);
-  WriteText(ini, kOption, "Editor", s.Editor);
-  put("ScrollText", o.ScrollText);
-  put("WordWrap", o.WordWrap);
-  put("WordWrapSize", o.WordWrapSize);
-  put("WordWrapType", o.WordWrapType);
-  put("TabSize", s.TabSize);
-  put("LeftGap", o.LeftGap);
-  put("TopGap", o.TopGap);
-  put("FullLeftGap", o.FullLeftGap);
-  put("OneExecute", o.OneExecute);
-  put("MultiWin", o.MultiWin);
-  put("LeftButton", o.LeftButton);
-  put("MiddleButton", o.MiddleButton);
-  put("RightButton", o.RightButton);
-  put("DoubleClick", o.DoubleClick);
-  put("EngMenu", o.EngMenu);
-  put("ExecuteMemo", o.ExecuteMemo);
-  put("EscKey", o.EscKey);
-  put("Wheel", o.Wheel);
-  put("ScrollDirection", o.ScrollDirection);
-  put("MouseExit", o.MouseExit);
-  put("AutoCopy", o.AutoCopy);
-  put("ScrollMode", o.ScrollMode);
-  put("MaxFile", o.MaxFile);
-  put("MaxFolder", o.MaxFolder);
-  put("LeftRightScroll", o.LeftRightScroll);
-  put("BlockAutoPopup", o.BlockAutoPopup);
-  put("BlockAutoFree", o.BlockAutoFree);
-  put("ScrollStop", o.ScrollStop);
-  put("AutoFolderAdd", o.AutoFolderAdd);
-  WriteFlag(ini, kOption, "TopWindow", s.TopWindow);
-  WriteFlag(ini, kOption, "FastMode", s.FastMode);
-  put("AutoOpenDialog", o.AutoOpenDialog);
-  put("UrlEnable", o.UrlEnable);
-  put("FullScreen", o.FullScreen);
-  put("OpenLastFile", o.OpenLastFile);
-  put("Preview", o.Preview);
-  put("NextFile", o.NextFile);
-  put("ScrollBar", o.ScrollBar);
-  put("LastLine", o.LastLine);
-  put("Enter<->Space", o.EnterSpace);
-  WriteFlag(ini, kOption, "Hanja->Hangul", s.HanjaToHangul);
-  WriteFlag(ini, kOption, "Japan->Hangul", s.JapanToHangul);
-  WriteFlag(ini, kOption, "ReadBinary", TLumDocument::ReadBinary);
+// How a key of section "Option" is kept.
+enum class TKeyKind {
+  Number,      // a field of TViewerOptions
+  Ranged,      // a field of TViewerOptions, read into Low .. High as its up-down control holds it
+  Choice,      // a field of TViewerOptions where any value but 0 reads as 1
+  Flag,        // a check mark of TSettings, stored as 0 or 1
+  Text,        // a text of TSettings
+  TabSize,     // TSettings::TabSize: 16-bit in the file, read as at least 1
+  ReadBinary,  // TLumDocument::ReadBinary, copied into TViewerOptions::ReadBinary on reading
+};
+
+struct TOptionKey {
+  const char* Name;
+  TKeyKind Kind;
+  std::int32_t TViewerOptions::*Number;
+  bool TSettings::*Flag;
+  std::string TSettings::*Text;
+  std::int32_t Low, High;
+  bool Entry;  // read by the program entry before any window exists
+};
+
+using O = TViewerOptions;
+constexpr TOptionKey NumberKey(const char* name, std::int32_t O::*field, bool entry = false) {
+  return {name, TKeyKind::Number, field, nullptr, nullptr, 0, 0, entry};
+}
+constexpr TOptionKey RangedKey(const char* name, std::int32_t O::*field, std::int32_t low, std::int32_t high) {
+  return {name, TKeyKind::Ranged, field, nullptr, nullptr, low, high, false};
+}
+constexpr TOptionKey ChoiceKey(const char* name, std::int32_t O::*field) {
+  return {name, TKeyKind::Choice, field, nullptr, nullptr, 0, 0, false};
+}
+constexpr TOptionKey FlagKey(const char* name, bool TSettings::*field) {
+  return {name, TKeyKind::Flag, nullptr, field, nullptr, 0, 0, false};
+}
+constexpr TOptionKey TextKey(const char* name, std::string TSettings::*field) {
+  return {name, TKeyKind::Text, nullptr, nullptr, field, 0, 0, false};
+}
+constexpr TOptionKey SpecialKey(const char* name, TKeyKind kind) { return {name, kind, nullptr, nullptr, nullptr, 0, 0, false}; }
+
+// Every key of section "Option" in the file's order: writing goes down this list (a key the
+// file lacks is added at the end of the section), and reading takes every key from it.
+constexpr TOptionKey kOptionKeys[] = {
+    NumberKey("Tray", &O::Tray, true),
+    NumberKey("TaskBar", &O::TaskBar, true),
+    RangedKey("LineSpace", &O::LineSpace, 0, 50),
+    RangedKey("CharSpace", &O::CharSpace, -3, 10),
+    NumberKey("AutoDetectCode", &O::AutoDetectCode),
+    NumberKey("MixedFile", &O::MixedFile),
+    NumberKey("AsciiMode", &O::AsciiMode),
+    NumberKey("ViewHtml", &O::ViewHtml),
+    NumberKey("AutoDetectHwp", &O::AutoDetectHwp),
+    NumberKey("ShowMainMenu", &O::ShowMainMenu),
+    NumberKey("ShowToolBar", &O::ShowToolBar),
+    NumberKey("ShowStatusBar", &O::ShowStatusBar),
+    NumberKey("DirectDelete", &O::DirectDelete),
+    TextKey("Editor", &TSettings::Editor),
+    NumberKey("ScrollText", &O::ScrollText),
+    NumberKey("WordWrap", &O::WordWrap),
+    NumberKey("WordWrapSize", &O::WordWrapSize),
+    NumberKey("WordWrapType", &O::WordWrapType),
+    SpecialKey("TabSize", TKeyKind::TabSize),
+    NumberKey("LeftGap", &O::LeftGap),
+    NumberKey("TopGap", &O::TopGap),
+    NumberKey("FullLeftGap", &O::FullLeftGap),
+    NumberKey("OneExecute", &O::OneExecute, true),
+    NumberKey("MultiWin", &O::MultiWin),
+    NumberKey("LeftButton", &O::LeftButton),
+    NumberKey("MiddleButton", &O::MiddleButton),
+    NumberKey("RightButton", &O::RightButton),
+    NumberKey("DoubleClick", &O::DoubleClick),
+    // The menus and every text pick Korean or English by whether the index is 0.
+    ChoiceKey("EngMenu", &O::EngMenu),
+    NumberKey("ExecuteMemo", &O::ExecuteMemo),
+    NumberKey("EscKey", &O::EscKey),
+    NumberKey("Wheel", &O::Wheel),
+    NumberKey("ScrollDirection", &O::ScrollDirection),
+    NumberKey("MouseExit", &O::MouseExit),
+    NumberKey("AutoCopy", &O::AutoCopy),
+    NumberKey("ScrollMode", &O::ScrollMode),
+    NumberKey("MaxFile", &O::MaxFile),
+    NumberKey("MaxFolder", &O::MaxFolder),
+    NumberKey("LeftRightScroll", &O::LeftRightScroll),
+    NumberKey("BlockAutoPopup", &O::BlockAutoPopup),
+    NumberKey("BlockAutoFree", &O::BlockAutoFree),
+    NumberKey("ScrollStop", &O::ScrollStop),
+    NumberKey("AutoFolderAdd", &O::AutoFolderAdd),
+    FlagKey("TopWindow", &TSettings::TopWindow),
+    FlagKey("FastMode", &TSettings::FastMode),
+    NumberKey("AutoOpenDialog", &O::AutoOpenDialog),
+    NumberKey("UrlEnable", &O::UrlEnable),
+    NumberKey("FullScreen", &O::FullScreen),
+    NumberKey("OpenLastFile", &O::OpenLastFile),
+    NumberKey("Preview", &O::Preview),
+    NumberKey("NextFile", &O::NextFile),
+    NumberKey("ScrollBar", &O::ScrollBar),
+    NumberKey("LastLine", &O::LastLine),
+    NumberKey("Enter<->Space", &O::EnterSpace),
+    FlagKey("Hanja->Hangul", &TSettings::HanjaToHangul),
+    FlagKey("Japan->Hangul", &TSettings::JapanToHangul),
+    SpecialKey("ReadBinary", TKeyKind::ReadBinary),
+};
+
+// A whole-number option; missing or unreadable, it is the record's default.
+void ReadNumberOption(const TIniFile& ini, const TOptionKey& key, TViewerOptions& o) {
+  const std::int32_t value = ReadInt(ini, kOption, key.Name, TViewerOptions().*key.Number);
+  if (key.Kind == TKeyKind::Ranged)
+    o.*key.Number = std::clamp(value, key.Low, key.High);
+  else if (key.Kind == TKeyKind::Choice)
+    o.*key.Number = value != 0 ? 1 : 0;
+  else
+    o.*key.Number = value;
+}
+
+void ReadOptionKey(const TIniFile& ini, const TOptionKey& key, const TSettings& d, TSettings& s) {
+  switch (key.Kind) {
+    case TKeyKind::Number:
+    case TKeyKind::Ranged:
+    case TKeyKind::Choice: ReadNumberOption(ini, key, s.Options); break;
+    case TKeyKind::Flag: s.*key.Flag = ReadFlag(ini, kOption, key.Name, d.*key.Flag); break;
+    case TKeyKind::Text: s.*key.Text = ini.ReadString(kOption, key.Name, d.*key.Text); break;
+    case TKeyKind::TabSize:
+      s.TabSize = std::max<int>(1, ReadNumberKey<std::int16_t>(ini, kOption, key.Name, std::int16_t(d.TabSize)));
+      break;
+    case TKeyKind::ReadBinary:
+      TLumDocument::ReadBinary = ReadFlag(ini, kOption, key.Name, TLumDocument::ReadBinary);
+      s.Options.ReadBinary = TLumDocument::ReadBinary ? 1 : 0;
+      break;
+  }
+}
+
+void WriteOptionKey(TIniFile& ini, const TOptionKey& key, const TSettings& s) {
+  switch (key.Kind) {
+    case TKeyKind::Number:
+    case TKeyKind::Ranged:
+    case TKeyKind::Choice: ini.WriteInteger(kOption, key.Name, s.Options.*key.Number); break;
+    case TKeyKind::Flag: WriteFlag(ini, kOption, key.Name, s.*key.Flag); break;
+    case TKeyKind::Text: WriteText(ini, kOption, key.Name, s.*key.Text); break;
+    case TKeyKind::TabSize: ini.WriteInteger(kOption, key.Name, s.TabSize); break;
+    case TKeyKind::ReadBinary: WriteFlag(ini, kOption, key.Name, TLumDocument::ReadBinary); break;
+  }
 }
 
 // Entries beyond the new count stay in the file; reading stops at the count.
@@ -273,37 +295,29 @@ void WriteFavoriteFolders(TIniFile& ini, const std::vector<std::string>& folders
 std::string SettingsFileName() { return HomeFilePath("Lumora.ini"); }
 
 void ReadEntryOptions(const TIniFile& ini, TViewerOptions& options) {
-  const TViewerOptions d;
-  options.OneExecute = ReadInt(ini, kOption, "OneExecute", d.OneExecute);
-  options.Tray = ReadInt(ini, kOption, "Tray", d.Tray);
-  options.TaskBar = ReadInt(ini, kOption, "TaskBar", d.TaskBar);
+  for (const TOptionKey& key : kOptionKeys)
+    if (key.Entry) ReadNumberOption(ini, key, options);
 }
 
 void ReadSettings(const TIniFile& ini, TSettings& s) {
   const TViewerOptions d;
   TViewerOptions& o = s.Options;
-  ReadEntryOptions(ini, o);
-  o.MaxFile = ReadInt(ini, kOption, "MaxFile", d.MaxFile);
-  o.MaxFolder = ReadInt(ini, kOption, "MaxFolder", d.MaxFolder);
+  const TSettings defaults;
+  for (const TOptionKey& key : kOptionKeys) ReadOptionKey(ini, key, defaults, s);
   s.RecentFiles = ReadRecentFiles(ini, o.MaxFile);
   s.FavoriteFolders = ReadFavoriteFolders(ini, o.MaxFolder);
   ReadFontSection(ini, s);
   o.SavePosition = ReadInt(ini, kWindow, "SavePosition", d.SavePosition);
   o.SaveSize = ReadInt(ini, kWindow, "SaveSize", d.SaveSize);
   ReadWindowBounds(ini, o);
-  s.TopWindow = ReadFlag(ini, kOption, "TopWindow", false);
   o.WindowState = ReadInt(ini, kWindow, "WindowState", o.WindowState);
-  // The spacing goes through its up-down controls, which hold it in their ranges.
-  o.LineSpace = std::clamp(ReadInt(ini, kOption, "LineSpace", d.LineSpace), 0, 50);
-  o.CharSpace = std::clamp(ReadInt(ini, kOption, "CharSpace", d.CharSpace), -3, 10);
-  ReadOptionSection(ini, s);
   s.Filter = ini.ReadString(kExtension, "Filter", s.Filter);
 }
 
 bool WriteSettings(TIniFile& ini, const TSettings& s) {
   WriteFontSection(ini, s);
   WriteWindowSection(ini, s.Options);
-  WriteOptionSection(ini, s);
+  for (const TOptionKey& key : kOptionKeys) WriteOptionKey(ini, key, s);
   WriteText(ini, kExtension, "Filter", s.Filter);
   WriteRecentFiles(ini, s.RecentFiles);
   WriteFavoriteFolders(ini, s.FavoriteFolders);

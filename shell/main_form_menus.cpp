@@ -142,7 +142,7 @@ void TMainForm::CreateMainMenu() {
   QMenu* favor = AddSubMenu(edit, "mnuFavor");
   AddItem(favor, "mnuFolderAdd", Key(Qt::Key_QuoteLeft, Qt::ControlModifier), [this] { AddFavoriteFolder(); });
   // The options dialog's fifth page (index 4) holds the favourite folders.
-  AddItem(favor, "mnuFolderEdit", Key(Qt::Key_QuoteLeft, Qt::AltModifier), [this] { OpenAtPage(4); });
+  AddItem(favor, "mnuFolderEdit", Key(Qt::Key_QuoteLeft, Qt::AltModifier), [this] { OpenAtPage(kFavoritesPage); });
   edit->addSeparator();
   AddItem(edit, "mnuListTitle", none, [this] { ToggleTitleList(); });
   AddItem(edit, "mnuListTypeEdit", Key(Qt::Key_T, Qt::AltModifier), [this] { ShowListOptionForm(); });

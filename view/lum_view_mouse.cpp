@@ -90,7 +90,7 @@ int TLumView::GetCurPos(TTextPos& pos, int& lineLength, int x, int y) {
     pos.Line = int(line);
     lineLength = GetTextLen(pos.Line);
     const unsigned char* text = Doc.LinePtr(pos.Line);
-    width = GetStrPos(text, lineLength, lineLength, 2, tabSize_);
+    width = GetStrPos(text, lineLength, lineLength, spByteToColumn, tabSize_);
     const long long column = std::max(0LL, static_cast<long long>(x / pitch) + 1 + LeftCol());
     if (column > width) {
       // Right of the text: the start of the next line, or the end of the last one.
@@ -102,7 +102,7 @@ int TLumView::GetCurPos(TTextPos& pos, int& lineLength, int x, int y) {
         pos.Offset = lineLength;
       }
     } else {
-      pos.Offset = std::min(GetStrPos(text, lineLength, int(column), 3, tabSize_), lineLength);
+      pos.Offset = std::min(GetStrPos(text, lineLength, int(column), spColumnToByte, tabSize_), lineLength);
     }
   }
 

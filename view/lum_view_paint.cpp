@@ -190,7 +190,7 @@ void TLumView::DrawBlockStr(TGridCanvas& canvas, int x, int line, int y) {
   while (visible > 0 && (text[visible - 1] == ' ' || text[visible - 1] == '\r' || text[visible - 1] == '\n')) --visible;
   y -= PixelStep;
   const int pitch = ColumnPitch(), height = LineHeight();
-  const auto columnX = [&](int offset) { return x + GetStrPos(text, length, offset, 2, tabSize_) * pitch; };
+  const auto columnX = [&](int offset) { return x + GetStrPos(text, length, offset, spByteToColumn, tabSize_) * pitch; };
   const auto invert = [&](int left, int right) {
     if (right > left) canvas.InvertRect(left, y, right - left, height);
   };

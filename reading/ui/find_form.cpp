@@ -47,7 +47,7 @@ void ShowMatch(TLumView& view, const TFindMatch& match) {
   view.BeginUpdate();
   document.LeftCol = 0;
   const int column =
-      GetStrPos(document.LinePtr(match.Line), document.GetTextLen(match.Line), match.Offset, 2, view.TabSize());
+      GetStrPos(document.LinePtr(match.Line), document.GetTextLen(match.Line), match.Offset, spByteToColumn, view.TabSize());
   if (column + match.Length - view.PageCols > 0) view.HScrollBarScroll(5, column + match.Length - view.PageCols);
   view.EndUpdate();
 }
