@@ -1,26 +1,18 @@
 #include "options/shell_registration.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <strings.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include "base/ascii_fold.h"
 #include "base/atomic_file.h"
 #include "base/desktop_key_file.h"
-
-extern char** environ;
+#include "options/mime_database.h"
+#include "options/xdg_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -32,9 +24,7 @@ constexpr char kViewId[] = "Lumora.View.desktop";
 constexpr char kEditId[] = "Lumora.Edit.desktop";
 constexpr char kEntryGroup[] = "Desktop Entry";
 constexpr char kDefaultsGroup[] = "Default Applications";
-constexpr char kOwnTypePrefix[] = "text/x-lumora-";
 constexpr char kAnyFile[] = "application/octet-stream;";
-constexpr int kMimeUpdateSeconds = 30;
 
 // The menu texts are Korean in every interface language; the accelerator marks of the
 // original menu keys ("(&V)") mean nothing to a desktop's menus and are left out.
@@ -47,29 +37,13 @@ const std::vector<std::vector<std::string>> kBoxExtensions = {
 
 // ---------------------------------------------------------------- folders and files
 
-std::string XdgFolder(const char* variable, const char* fallback) {
-  const char* value = std::getenv(variable);
-  if (value && value[0] == '/') return value;
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + fallback;
-}
-
-std::string DataHome() { return XdgFolder("XDG_DATA_HOME", "/.local/share"); }
-std::string ConfigHome() { return XdgFolder("XDG_CONFIG_HOME", "/.config"); }
 std::string ApplicationsFolder() { return DataHome() + "/applications"; }
-std::string MimeFolder() { return DataHome() + "/mime"; }
-std::string PackagePath() { return MimeFolder() + "/packages/lumora.xml"; }
 std::string MimeAppsPath() { return ConfigHome() + "/mimeapps.list"; }
 std::string EntryPath(const char* id) { return ApplicationsFolder() + "/" + id; }
 
 bool Exists(const std::string& path) {
   std::error_code error;
   return fs::exists(path, error);
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TShellMessage Refused(std::string korean, std::string english) { return {std::move(korean), std::move(english)}; }
@@ -198,179 +172,7 @@ std::string ExecLine(const std::string& program) {
   return value;
 }
 
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return text;
-}
-
 // ---------------------------------------------------------------- MIME types
-
-// The data folders whose "mime" sub-folder makes the MIME database, the user's first.
-std::vector<std::string> MimeFolders() {
-  std::vector<std::string> folders = {DataHome()};
-  const char* dirs = std::getenv("XDG_DATA_DIRS");
-  std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
-  for (size_t start = 0; start <= list.size();) {
-    size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    if (end > start) folders.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return folders;
-}
-
-// The type the MIME database gives a file "x.<extension>" by its name alone (the heaviest
-// simple glob), or "" when it knows none.
-std::string KnownType(const std::string& extension) {
-  const std::string pattern = "*." + extension;
-  std::string best;
-  long bestWeight = -1;
-  for (const std::string& folder : MimeFolders()) {
-    std::ifstream globs(folder + "/mime/globs2");
-    for (std::string line; std::getline(globs, line);) {
-      if (line.empty() || line[0] == '#') continue;
-      const size_t first = line.find(':');
-      const size_t second = first == std::string::npos ? first : line.find(':', first + 1);
-      if (second == std::string::npos) continue;
-      const size_t third = line.find(':', second + 1);
-      const std::string glob = line.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1);
-      const bool caseSensitive = third != std::string::npos && line.find("cs", third) != std::string::npos;
-      if (caseSensitive ? glob != pattern : strcasecmp(glob.c_str(), pattern.c_str()) != 0) continue;
-      const long weight = std::atol(line.c_str());
-      if (weight > bestWeight) {
-        bestWeight = weight;
-        best = line.substr(first + 1, second - first - 1);
-      }
-    }
-  }
-  return best;
-}
-
-// Our own type for an extension the database does not know: letters and digits as they are,
-// every other byte as "_" and two hex digits, so that any extension makes a valid, distinct name.
-std::string OwnType(const std::string& extension) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string name = kOwnTypePrefix;
-  for (unsigned char c : extension) {
-    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      name += char(c);
-    } else {
-      name += '_';
-      name += kHex[c >> 4];
-      name += kHex[c & 15];
-    }
-  }
-  return name;
-}
-
-// True for a text type: text/..., or a type that is (through its parents) a kind of
-// text/plain in the MIME database's sub-class lists.
-bool IsTextType(const std::string& type) {
-  std::set<std::string> seen;
-  std::vector<std::string> pending = {type};
-  while (!pending.empty()) {
-    const std::string current = pending.back();
-    pending.pop_back();
-    if (current.rfind("text/", 0) == 0) return true;
-    if (!seen.insert(current).second) continue;
-    for (const std::string& folder : MimeFolders()) {
-      std::ifstream subclasses(folder + "/mime/subclasses");
-      for (std::string line; std::getline(subclasses, line);) {
-        const size_t blank = line.find(' ');
-        if (blank != std::string::npos && line.substr(0, blank) == current)
-          pending.push_back(line.substr(blank + 1));
-      }
-    }
-  }
-  return false;
-}
-
-// The type an extension is associated through: the database's own type for exactly its glob
-// when that is a text type, else ours. A binary format's type (a capture, a statistics file)
-// is never claimed: it holds other globs and files that are no text.
-std::string TypeOf(const std::string& extension) {
-  const std::string known = KnownType(extension);
-  return !known.empty() && IsTextType(known) ? known : OwnType(extension);
-}
-
-std::string XmlEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string XmlUnescaped(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 5, "&amp;") == 0) { out += '&'; i += 4; }
-    else if (text.compare(i, 4, "&lt;") == 0) { out += '<'; i += 3; }
-    else if (text.compare(i, 4, "&gt;") == 0) { out += '>'; i += 3; }
-    else out += text[i];
-  }
-  return out;
-}
-
-// The extensions our package gives a type, read from the globs we wrote.
-std::set<std::string> PackageExtensions() {
-  std::set<std::string> extensions;
-  const std::string text = ReadAll(PackagePath());
-  const std::string open = "<glob pattern=\"*.";
-  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
-    at += open.size();
-    const size_t end = text.find('"', at);
-    if (end == std::string::npos) break;
-    extensions.insert(XmlUnescaped(text.substr(at, end - at)));
-  }
-  return extensions;
-}
-
-std::string PackageText(const std::set<std::string>& extensions) {
-  std::string text =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!-- Written by Lumora for the file types it was asked to open. -->\n"
-      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
-  for (const std::string& extension : extensions) {
-    const std::string escaped = XmlEscaped(extension);
-    text += "  <mime-type type=\"" + OwnType(extension) + "\">\n"
-            "    <comment>" + escaped + " document</comment>\n"
-            "    <sub-class-of type=\"text/plain\"/>\n"
-            "    <generic-icon name=\"text-x-generic\"/>\n"
-            "    <glob pattern=\"*." + escaped + "\"/>\n"
-            "  </mime-type>\n";
-  }
-  return text + "</mime-info>\n";
-}
-
-// Rebuilds the user's MIME database after our package changed, when the tool is installed.
-// Started without a shell; a run that overruns is ended.
-void UpdateMimeDatabase() {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string tool = "update-mime-database";
-  std::string folder = MimeFolder();
-  char* argv[] = {tool.data(), folder.data(), nullptr};
-  pid_t pid = 0;
-  const int started = posix_spawnp(&pid, tool.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return;
-  const timespec pause = {0, 50 * 1000 * 1000};
-  for (int waited = 0; waited < kMimeUpdateSeconds * 20; ++waited) {
-    if (waitpid(pid, nullptr, WNOHANG) != 0) return;
-    nanosleep(&pause, nullptr);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
 
 // ---------------------------------------------------------------- associations
 
@@ -477,7 +279,7 @@ TShellMessage RegisterExtensions(const TExtensionBoxes& boxes, const std::string
   else
     entry.Set(kEntryGroup, "MimeType", JoinDesktopList(classTypes));
 
-  if (packageChanged) files.push_back({PackagePath(), PackageText(packaged)});
+  if (packageChanged) files.push_back({MimePackagePath(), PackageText(packaged)});
   files.push_back({EntryPath(kClassId), entry.Text()});
   if (!extensions.empty()) files.push_back({MimeAppsPath(), mimeApps.Text()});
   TShellMessage result = WriteAll(files);
@@ -513,42 +315,6 @@ TShellMessage RemoveExtensions(const TExtensionBoxes& boxes, const std::string& 
     files.push_back({EntryPath(kClassId), entry.Text()});
   }
   return WriteAll(files);
-}
-
-TFilterGrid SplitFilter(const std::string& filter) {
-  TFilterGrid grid;
-  const std::string text = filter.substr(0, 8191);
-  size_t piece = 0;
-  for (size_t start = 0; start <= text.size() && piece < size_t(kFilterRows) * 2;) {
-    size_t end = text.find('|', start);
-    if (end == std::string::npos) end = text.size();
-    if (end > start) {
-      grid[piece / 2][piece % 2] = text.substr(start, end - start);
-      ++piece;
-    }
-    start = end + 1;
-  }
-  return grid;
-}
-
-std::string JoinFilter(const TFilterGrid& grid) {
-  std::string joined;
-  int row = 0;
-  for (; row < kFilterRows && !grid[size_t(row)][0].empty(); ++row) {
-    if (row > 0) joined += '|';
-    joined += grid[size_t(row)][0] + "|" + grid[size_t(row)][1];
-  }
-  if (row > 0 && row < kFilterRows) joined += '|';
-  // Lower case as the system lowers KS text: single-byte letters only; a double-byte
-  // character stays whole, whatever its trail byte looks like.
-  for (size_t i = 0; i < joined.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(joined[i]);
-    if (c >= 0x80 && i + 1 < joined.size() && joined[i + 1] != 0)
-      ++i;
-    else if (c >= 'A' && c <= 'Z')
-      joined[i] = char(c - 'A' + 'a');
-  }
-  return joined;
 }
 
 }  // namespace lumora

@@ -19,6 +19,7 @@
 #include "chrome/tool_icons.h"
 #include "view/lum_view.h"
 #include "options/ui/option_form.h"
+#include "options/open_filter.h"
 #include "options/shell_registration.h"
 #include "options/ui/wrap_up_down.h"
 #include "chrome/up_down.h"

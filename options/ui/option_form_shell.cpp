@@ -7,6 +7,7 @@
 
 #include "options/ui/option_form.h"
 #include "options/ui/option_target.h"
+#include "options/open_filter.h"
 #include "options/shell_registration.h"
 #include "render/ks_qstring.h"
 #include "chrome/interface_language.h"

@@ -1,6 +1,7 @@
 // Desktop registration in the user's own folders: desktop entries, "mimeapps.list" defaults
 // and the MIME package, read back for the check boxes, removed leaving what is not ours; and
 // the filter grid's text.
+#include "options/open_filter.h"
 #include "options/shell_registration.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {
