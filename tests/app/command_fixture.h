@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora::test {
 

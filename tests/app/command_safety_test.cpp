@@ -16,7 +16,7 @@
 #include <map>
 
 #include "command_fixture.h"
-#include "mixed_prose.h"
+#include "support/mixed_prose.h"
 
 extern char** environ;
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/kanji_table.h"
-#include "test_support.h"
-#include "tests/engine/iconv_check.h"
+#include "support/files.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {

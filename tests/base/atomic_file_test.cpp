@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

@@ -9,7 +9,7 @@
 #include "caption/caption_file.h"
 
 #include "caption_test_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

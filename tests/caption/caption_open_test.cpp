@@ -6,7 +6,7 @@
 #include "caption/caption_text.h"
 #include "caption/lum_caption.h"
 #include "caption_test_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

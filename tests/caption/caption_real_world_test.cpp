@@ -9,8 +9,8 @@
 
 #include "caption/lum_caption.h"
 #include "caption_test_support.h"
-#include "engine/iconv_check.h"
-#include "test_support.h"
+#include "support/iconv_check.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "caption/lum_caption.h"
 #include "caption_test_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

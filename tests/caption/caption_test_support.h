@@ -1,4 +1,4 @@
-// Helpers of the caption tests: KS text written as UTF-8 in the source, and the fixtures.
+// Helpers of the caption tests: KS text (support/ks_text.h) and the fixtures.
 #pragma once
 #include <string>
 #include <utility>
@@ -6,30 +6,9 @@
 
 #include "caption/caption_time.h"
 #include "caption/lum_caption.h"
-#include "engine/ks_unicode.h"
+#include "support/ks_text.h"
 
 namespace lumora::test {
-
-// The KS bytes of a UTF-8 text (ASCII stays as it is).
-inline std::string Ks(const std::string& utf8) {
-  std::string ks;
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      ks += char(lead);
-      ++i;
-      continue;
-    }
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    char32_t ch = lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + size_t(k)]) & 0x3F);
-    i += size_t(extra) + 1;
-    const unsigned code = UnicodeToKs(char16_t(ch));
-    ks += char(code >> 8);
-    ks += char(code & 0xFF);
-  }
-  return ks;
-}
 
 inline std::string CaptionFixture(const std::string& name) {
   return std::string(LUMORA_TEST_DATA) + "/caption/" + name;

@@ -6,7 +6,7 @@
 
 #include "caption/caption_file.h"
 #include "caption/lum_buf.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "caption_test_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

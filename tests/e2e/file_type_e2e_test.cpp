@@ -4,7 +4,7 @@
 #include <QProcess>
 
 #include "e2e/e2e_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora::e2e {
 namespace {

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "e2e/e2e_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora::e2e {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora::e2e {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/kanji_table.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

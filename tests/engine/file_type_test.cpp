@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/lum_document.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

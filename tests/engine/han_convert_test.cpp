@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/engine/iconv_check.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/han_convert.h"
-#include "tests/engine/iconv_check.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/unicode_text.h"
-#include "tests/engine/iconv_check.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {

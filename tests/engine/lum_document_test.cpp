@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/han_convert.h"
-#include "mixed_prose.h"
-#include "test_support.h"
+#include "support/mixed_prose.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

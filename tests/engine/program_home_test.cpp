@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

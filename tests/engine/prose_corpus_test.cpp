@@ -13,8 +13,8 @@
 #include "engine/han_code.h"
 #include "engine/lum_document.h"
 #include "engine/unicode_text.h"
-#include "tests/engine/iconv_check.h"
-#include "test_support.h"
+#include "support/iconv_check.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/han_code.h"
 #include "engine/lum_document.h"
 #include "engine/unicode_text.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

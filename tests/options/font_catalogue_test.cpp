@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/bitmap_font.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/bitmap_font.h"
 #include "engine/lum_document.h"
 #include "options/settings_store.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

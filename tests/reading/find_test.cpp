@@ -3,7 +3,7 @@
 #include "reading/find_history.h"
 #include "reading/find_text.h"
 #include "reading_test_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

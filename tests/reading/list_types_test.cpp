@@ -4,7 +4,7 @@
 
 #include "base/ini_file.h"
 #include "reading_test_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

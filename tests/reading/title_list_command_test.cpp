@@ -5,7 +5,7 @@
 #include "base/ini_file.h"
 #include "reading/list_types.h"
 #include "reading_test_support.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

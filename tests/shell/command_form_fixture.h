@@ -19,9 +19,13 @@
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
 #include "chrome/message_box.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/hook_reset.h"
 
 namespace lumora::test {
+
+inline const bool kCommandFormHooksReset =
+    ResetAfterEachTest(MessageBoxHook, TMainForm::StartProgramHook, TMainForm::OpenUrlHook);
 
 struct TStarted {
   QString Program;
@@ -51,9 +55,6 @@ class CommandForm : public ::testing::Test {
     // The view loses the focus while the window still lives, not while it is destroyed.
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     form.reset();
-    MessageBoxHook = nullptr;
-    TMainForm::StartProgramHook = nullptr;
-    TMainForm::OpenUrlHook = nullptr;
     EngMenu = 0;
     link.Close();
     unsetenv("LUMORA_HOME");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/command_line_path.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

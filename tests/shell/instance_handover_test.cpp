@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shell/lum_exec.h"
-#include "test_support.h"
+#include "support/files.h"
 
 extern char** environ;
 

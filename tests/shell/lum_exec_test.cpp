@@ -17,7 +17,7 @@
 
 #include "shell/instance_channel.h"
 #include "shell/lum_exec.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

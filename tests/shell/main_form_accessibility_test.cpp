@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QToolButton>
 
-#include "accessible_names.h"
+#include "support/accessible_names.h"
 #include "command_form_fixture.h"
 #include "chrome/language_texts.h"
 #include "chrome/up_down.h"

@@ -20,9 +20,12 @@
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
 #include "chrome/message_box.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/hook_reset.h"
 
 namespace lumora::test {
+
+inline const bool kMainFormHooksReset = ResetAfterEachTest(MessageBoxHook, TMainForm::FileDialogHook);
 
 struct TShownBox {
   QMessageBox::Icon Icon;
@@ -45,8 +48,6 @@ class MainFormFixture : public ::testing::Test {
   }
   ~MainFormFixture() override {
     form.reset();
-    MessageBoxHook = nullptr;
-    TMainForm::FileDialogHook = nullptr;
     EngMenu = 0;
     TLumDocument::ReadBinary = false;
     link.Close();

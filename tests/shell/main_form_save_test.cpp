@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "main_form_fixture.h"
-#include "mixed_prose.h"
+#include "support/mixed_prose.h"
 
 namespace lumora {
 namespace {

@@ -26,10 +26,13 @@
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
 #include "chrome/message_box.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/hook_reset.h"
 
 namespace lumora {
 namespace {
+
+const bool kHooksReset = test::ResetAfterEachTest(MessageBoxHook);
 
 struct TShownBox {
   QMessageBox::Icon icon;
@@ -48,7 +51,6 @@ class MainForm : public ::testing::Test {
     };
   }
   ~MainForm() override {
-    MessageBoxHook = nullptr;
     EngMenu = 0;
     link.Close();
     unsetenv("LUMORA_HOME");

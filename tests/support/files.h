@@ -1,4 +1,5 @@
-// Helpers for tests that work with files: a private folder removed at the end.
+// Helpers for tests that work with files: a private folder removed at the end, and what a
+// folder or a file holds.
 #pragma once
 #include <stdlib.h>
 #include <sys/stat.h>

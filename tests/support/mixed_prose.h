@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/iconv_check.h"
-#include "test_support.h"
+#include "support/iconv_check.h"
+#include "support/files.h"
 
 namespace lumora::test {
 

@@ -5,6 +5,17 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "support/hook_reset.h"
+
+namespace {
+
+// After every test, before the next one starts.
+class THookResetListener : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { lumora::test::RunResetsAfterTest(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // A first start follows the user's locale: the tests are a Korean user's first start.
@@ -15,5 +26,6 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", desktopData.path().toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new THookResetListener);
   return RUN_ALL_TESTS();
 }

@@ -13,13 +13,16 @@
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
 #include "chrome/message_box.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/hook_reset.h"
 #include "update/lum_update_check.h"
 #include "update/start_updater.h"
 #include "update_test_support.h"
 
 namespace lumora {
 namespace {
+
+const bool kHooksReset = test::ResetAfterEachTest(MessageBoxHook, StartUpdaterHook);
 
 struct TShownBox {
   QString caption, text;
@@ -50,8 +53,6 @@ class MainFormUpdate : public ::testing::Test {
     server.Serve("/lumora.sig", publisher.Sign(file));
   }
   ~MainFormUpdate() override {
-    MessageBoxHook = nullptr;
-    StartUpdaterHook = nullptr;
     link.Close();
     unsetenv("LUMORA_HOME");
   }

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "test_support.h"
+#include "support/files.h"
 #include "update/lum_update_check.h"
 #include "update/ui/update_progress.h"
 #include "update_test_support.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/iconv_check.h"
+#include "support/iconv_check.h"
 #include "view/view_input_fixture.h"
 
 namespace lumora::test {

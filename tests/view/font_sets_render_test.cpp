@@ -20,10 +20,10 @@
 #include "engine/han_code.h"
 #include "view/lum_view.h"
 #include "render/window_font_glyphs.h"
-#include "engine/iconv_check.h"
+#include "support/iconv_check.h"
 #include "options/font_catalogue.h"
 #include "base/ini_file.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

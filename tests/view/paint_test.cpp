@@ -13,7 +13,7 @@
 #include "render/grid_canvas.h"
 #include "view/lum_view.h"
 #include "render/window_font_glyphs.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

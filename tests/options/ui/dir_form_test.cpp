@@ -8,7 +8,7 @@
 
 #include "options/ui/dir_form.h"
 #include "chrome/interface_language.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora::test {
 namespace {

@@ -1,5 +1,5 @@
 // Every control of the options dialog, on every page, has a name for assistive technology.
-#include "accessible_names.h"
+#include "support/accessible_names.h"
 #include "chrome/tarn_page_control.h"
 #include "option_form_fixture.h"
 

@@ -22,9 +22,14 @@
 #include "options/ui/apply_view_settings.h"
 #include "chrome/interface_language.h"
 #include "chrome/message_box.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/hook_reset.h"
 
 namespace lumora::test {
+
+inline const bool kOptionFormHooksReset =
+    ResetAfterEachTest(MessageBoxHook, TOptionForm::FontDialogHook, TOptionForm::ColorDialogHook,
+                       TOptionForm::EditorDialogHook, TOptionForm::FolderDialogHook, TOptionForm::ExecHook);
 
 class TTestTarget : public TOptionTarget {
  public:
@@ -91,12 +96,6 @@ class OptionFormTest : public ::testing::Test {
   }
   ~OptionFormTest() override {
     form.reset();
-    TOptionForm::FontDialogHook = nullptr;
-    TOptionForm::ColorDialogHook = nullptr;
-    TOptionForm::EditorDialogHook = nullptr;
-    TOptionForm::FolderDialogHook = nullptr;
-    TOptionForm::ExecHook = nullptr;
-    MessageBoxHook = nullptr;
     EngMenu = 0;
     BitmapFont24 = false;
     TLumDocument::ReadBinary = false;

@@ -8,7 +8,7 @@
 #include "engine/bitmap_font.h"
 #include "view/lum_view.h"
 #include "options/ui/apply_view_settings.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace lumora {
 namespace {

@@ -24,9 +24,12 @@
 #include "view/lum_view.h"
 #include "print/ui/print_form.h"
 #include "chrome/interface_language.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/hook_reset.h"
 
 namespace lumora::test {
+
+inline const bool kPrintFormHooksReset = ResetAfterEachTest(PrintFormHook);
 
 // The printer resolution the tests read the pages back at.
 constexpr int kDpi = 300;
@@ -105,10 +108,8 @@ class PrintTest : public ::testing::Test {
  protected:
   PrintTest() {
     setenv("LUMORA_HOME", home.Path().c_str(), 1);
-    PrintFormHook = {};
   }
   ~PrintTest() override {
-    PrintFormHook = {};
     EngMenu = 0;
     unsetenv("LUMORA_HOME");
   }

@@ -1,5 +1,5 @@
 // Every control of the reading windows has a name for assistive technology, in either language.
-#include "accessible_names.h"
+#include "support/accessible_names.h"
 #include "reading/ui/book_mark_form.h"
 #include "reading/ui/find_form.h"
 #include "reading/ui/list_option_form.h"

@@ -16,9 +16,12 @@
 #include "reading/reading_test_support.h"
 #include "chrome/interface_language.h"
 #include "chrome/message_box.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/hook_reset.h"
 
 namespace lumora::test {
+
+inline const bool kReadingFormHooksReset = ResetAfterEachTest(MessageBoxHook);
 
 inline const std::string kReadingData = std::string(LUMORA_TEST_DATA) + "/reading/";
 
@@ -39,7 +42,6 @@ class ReadingUiTest : public ::testing::Test {
     view.show();
   }
   ~ReadingUiTest() override {
-    MessageBoxHook = nullptr;
     EngMenu = 0;
     unsetenv("LUMORA_HOME");
   }
