@@ -381,6 +381,10 @@ class TMainForm : public QMainWindow {
   QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& key, std::function<void()> command,
                    bool checkable = false);
   void CreateMainMenu();
+  void CreateFileMenu(QMenu* file);
+  void CreateEditMenu(QMenu* edit);
+  void CreateSpecialMenu(QMenu* special);
+  void CreateHelpMenu(QMenu* help);
   void CreatePopupMenuMain();
   void CreateToolBar();
   void PopupMenuMainPopup();  // the hiding and enabling rules, when the menu opens

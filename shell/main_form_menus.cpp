@@ -105,9 +105,14 @@ void TMainForm::CreateMainMenu() {
     menu->menuAction()->setObjectName(name);
     return menu;
   };
-  const auto none = QKeySequence();
+  CreateFileMenu(top("mnuFile"));
+  CreateEditMenu(top("mnuEdit"));
+  CreateSpecialMenu(top("mnuSpecial"));
+  CreateHelpMenu(top("mnuHelp"));
+}
 
-  QMenu* file = top("mnuFile");
+void TMainForm::CreateFileMenu(QMenu* file) {
+  const auto none = QKeySequence();
   AddItem(file, "mnuFileOpen", Key(Qt::Key_O, Qt::ControlModifier), [this] { RunOpenDialog(); });
   AddItem(file, "mnuSaveFile", Key(Qt::Key_S, Qt::ControlModifier), [this] { SaveCommand(); });
   AddItem(file, "mnuSaveAsFile", Key(Qt::Key_V, Qt::AltModifier), [this] { SaveAsCommand(); });
@@ -126,8 +131,10 @@ void TMainForm::CreateMainMenu() {
   AddItem(file, "mnuPrintFile", Key(Qt::Key_P, Qt::ControlModifier), [this] { PrintDocument(); });
   file->addSeparator();
   AddItem(file, "mnuFileExit", Key(Qt::Key_X, Qt::AltModifier), [this] { RunAction(1); });
+}
 
-  QMenu* edit = top("mnuEdit");
+void TMainForm::CreateEditMenu(QMenu* edit) {
+  const auto none = QKeySequence();
   AddItem(edit, "mnuCopyAll", Key(Qt::Key_A, Qt::ControlModifier), [this] { CopyAll(); });
   AddItem(edit, "mnuCopyBlock", Key(Qt::Key_C, Qt::ControlModifier), [this] { CopyBlock(); });
   AddItem(edit, "mnuDelBlock", Key(Qt::Key_Delete, Qt::ShiftModifier), [this] { DeleteBlock(); });
@@ -141,7 +148,6 @@ void TMainForm::CreateMainMenu() {
   AddItem(bookMark, "mnuBookMarkAdd", Key(Qt::Key_Z, Qt::AltModifier), [this] { AddBookMark(); });
   QMenu* favor = AddSubMenu(edit, "mnuFavor");
   AddItem(favor, "mnuFolderAdd", Key(Qt::Key_QuoteLeft, Qt::ControlModifier), [this] { AddFavoriteFolder(); });
-  // The options dialog's fifth page (index 4) holds the favourite folders.
   AddItem(favor, "mnuFolderEdit", Key(Qt::Key_QuoteLeft, Qt::AltModifier), [this] { OpenAtPage(kFavoritesPage); });
   edit->addSeparator();
   AddItem(edit, "mnuListTitle", none, [this] { ToggleTitleList(); });
@@ -149,8 +155,10 @@ void TMainForm::CreateMainMenu() {
   edit->addSeparator();
   AddItem(edit, "mnuViewHtml", none, [this] { ToggleViewHtml(); });
   AddItem(edit, "mnuEditFile", Key(Qt::Key_F4), [this] { EditCurrentFile(); });
+}
 
-  QMenu* special = top("mnuSpecial");
+void TMainForm::CreateSpecialMenu(QMenu* special) {
+  const auto none = QKeySequence();
   AddItem(special, "mnuChangeHanCode", Key(Qt::Key_F2), [this] { ChangeHanCode(); });
   AddItem(special, "mnuChangeHanja", Key(Qt::Key_F7), [this] { ToggleHanja(); }, true);
   AddItem(special, "mnuChangeJapan", Key(Qt::Key_F6), [this] { ToggleJapan(); }, true);
@@ -188,8 +196,9 @@ void TMainForm::CreateMainMenu() {
   }
   special->addSeparator();
   AddItem(special, "mnuOption", Key(Qt::Key_M, Qt::ControlModifier), [this] { OpenAtPage(0); });
+}
 
-  QMenu* help = top("mnuHelp");
+void TMainForm::CreateHelpMenu(QMenu* help) {
   AddItem(help, "mnuAbout", Key(Qt::Key_F1, Qt::AltModifier), [this] { ShowAboutBox(); });
   AddItem(help, "mnuUpdate", Key(Qt::Key_U, Qt::AltModifier), [this] { OpenWebPage(); });
   help->addSeparator();

@@ -27,6 +27,7 @@ class QTableWidget;
 namespace lumora {
 
 class TLumView;
+struct TSettings;
 class TOptionTarget;
 class TTarnPageControl;
 class TUpDown;
@@ -187,6 +188,11 @@ class TOptionForm : public TTarnDialog {
   std::string StoreFilterGrid() const;
   void RegisterShellMenu(bool add);
   void RegisterExtensions(bool add);
+
+  // The pieces of ApplyOptions (option_form_apply.cpp).
+  void TakeControls(TViewerOptions& o) const;
+  void StoreRecentAndFavorites(TSettings& settings, const TViewerOptions& o);
+  void RefreshViews(const TSettings& settings);
 
   TOptionTarget& target_;
   TLanguageSwitch language_;

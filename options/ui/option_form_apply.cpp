@@ -33,6 +33,34 @@ void TOptionForm::ApplyOptions() {
   TViewerOptions& o = Options;
   settings.Editor = QFile::encodeName(EditMemo->text()).toStdString();
 
+  TakeControls(o);
+  BitmapFont24 = chkFont24->isChecked();
+  TLumDocument::ReadBinary = chkReadBin->isChecked();
+  target_.SetFastViewMode(chkFastMode->isChecked());
+
+  if (o.MixedFile != settings.Options.MixedFile) ViewChanged = true;
+  settings.TabSize = TabSize;
+  o.EngMenu = Flag(chkEngMenu);
+  if (o.EngMenu != settings.Options.EngMenu) target_.SwitchLanguage(o.EngMenu);
+  if (!o.MultiWin && settings.Options.MultiWin) target_.CloseAllDocuments();
+  settings.Options = o;
+
+  StoreRecentAndFavorites(settings, o);
+  StoreFontChoice();
+
+  RefreshViews(settings);
+  if (o.OneExecute) target_.PublishInstance();
+  settings.Filter = StoreFilterGrid();
+  target_.UpdateStatusBar();
+  target_.WriteSettings();
+  target_.SetTrayActive(o.Tray != 0);
+  target_.ShowTaskBarEntry(!o.Tray || o.TaskBar);
+  target_.ApplyEnterSpaceKeys();
+  ViewChanged = false;
+}
+
+// The check boxes and drop-down lists of every page into the record.
+void TOptionForm::TakeControls(TViewerOptions& o) const {
   o.AutoDetectCode = Flag(chkHanCode);
   o.MixedFile = Flag(chkMixedFile);
   o.AsciiMode = Flag(chkAsciiMode);
@@ -68,24 +96,18 @@ void TOptionForm::ApplyOptions() {
   o.CloseBookMark = Flag(chkCloseBookMark);
   o.EscKey = ComboEsc->currentIndex();
   o.Wheel = ComboWheel->currentIndex();
-  BitmapFont24 = chkFont24->isChecked();
-  TLumDocument::ReadBinary = chkReadBin->isChecked();
-  target_.SetFastViewMode(chkFastMode->isChecked());
+}
 
-  if (o.MixedFile != settings.Options.MixedFile) ViewChanged = true;
-  settings.TabSize = TabSize;
-  o.EngMenu = Flag(chkEngMenu);
-  if (o.EngMenu != settings.Options.EngMenu) target_.SwitchLanguage(o.EngMenu);
-  if (!o.MultiWin && settings.Options.MultiWin) target_.CloseAllDocuments();
-  settings.Options = o;
-
+void TOptionForm::StoreRecentAndFavorites(TSettings& settings, const TViewerOptions& o) {
   CutList(settings.RecentFiles, o.MaxFile);
   // Each entry, from the last to the first, goes to the head: the favourites take the list's order.
   settings.FavoriteFolders.clear();
   for (int i = FavorListBox->count() - 1; i >= 0; --i) target_.AddFavoriteFolder(FavorListBox->item(i)->text());
   CutList(settings.FavoriteFolders, o.MaxFolder);
-  StoreFontChoice();
+}
 
+// The current document shows the new settings; a changed look goes to the main window.
+void TOptionForm::RefreshViews(const TSettings& settings) {
   TLumView* view = target_.CurrentView();
   if (ViewChanged) {
     if (view) {
@@ -100,14 +122,6 @@ void TOptionForm::ApplyOptions() {
     target_.ApplyViewSettings();
     view->EndUpdate();
   }
-  if (o.OneExecute) target_.PublishInstance();
-  settings.Filter = StoreFilterGrid();
-  target_.UpdateStatusBar();
-  target_.WriteSettings();
-  target_.SetTrayActive(o.Tray != 0);
-  target_.ShowTaskBarEntry(!o.Tray || o.TaskBar);
-  target_.ApplyEnterSpaceKeys();
-  ViewChanged = false;
 }
 
 // The preview's font and colours become the main window's, and so every document's.

@@ -88,8 +88,15 @@ void TPrintForm::BuildControls() {
   client->setContentsMargins(8, 6, 8, 6);
   auto* top = new QHBoxLayout;
   client->addLayout(top);
+  BuildPaperPanel(top);
+  BuildLayoutGroups(top);
+  BuildHeadAndTail(client);
+  BuildButtons(client);
+  NameControlsInBothLanguages();
+}
 
-  // Left: the paper picture and the colour swatch.
+// Left: the paper picture and the colour swatch.
+void TPrintForm::BuildPaperPanel(QBoxLayout* top) {
   auto* left = new QVBoxLayout;
   top->addLayout(left);
   PrnPanel = new QFrame(TarnForm2);
@@ -117,8 +124,10 @@ void TPrintForm::BuildControls() {
   colorRow->addWidget(FontColor);
   left->addWidget(Panel1);
   left->addStretch();
+}
 
-  // Right: margins, size, columns, range.
+// Right: margins, size, columns, range.
+void TPrintForm::BuildLayoutGroups(QBoxLayout* top) {
   auto* right = new QGridLayout;
   top->addLayout(right);
   grpMargin = new QGroupBox(TarnForm2);
@@ -160,8 +169,9 @@ void TPrintForm::BuildControls() {
   range->addWidget(CopyLabel, 2, 0);
   range->addWidget(CopyPageEdit, 2, 1);
   right->addWidget(grpRange, 1, 1, 2, 1);
+}
 
-  // Head and tail.
+void TPrintForm::BuildHeadAndTail(QBoxLayout* client) {
   grpHead = new QGroupBox(TarnForm2);
   auto* head = new QGridLayout(grpHead);
   chkHead = new QCheckBox(grpHead);
@@ -180,7 +190,10 @@ void TPrintForm::BuildControls() {
   head->addWidget(chkTailStr, 2, 1);
   head->addWidget(chkPageNumber, 2, 2);
   client->addWidget(grpHead);
+}
 
+// The buttons and the line of page information under them.
+void TPrintForm::BuildButtons(QBoxLayout* client) {
   auto* buttons = new QHBoxLayout;
   PrnSetButton = new QPushButton(TarnForm2);
   PrnButton = new QPushButton(TarnForm2);
@@ -195,7 +208,9 @@ void TPrintForm::BuildControls() {
   InfoPanel = new QLabel(TarnForm2);
   InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   client->addWidget(InfoPanel);
+}
 
+void TPrintForm::NameControlsInBothLanguages() {
   languages_.Add(ColorLabel, "text", {"인쇄글꼴 색상", "Print Color"});
   languages_.Add(grpMargin, "title", {"여백(Pixel)", "Margin(Pixel)"});
   languages_.Add(LeftLabel, "text", {"좌우", "Left"});

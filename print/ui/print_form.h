@@ -12,6 +12,7 @@
 #include "print/print_settings.h"
 #include "chrome/language.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -107,6 +108,11 @@ class TPrintForm : public TTarnDialog {
 
  private:
   void BuildControls();
+  void BuildPaperPanel(QBoxLayout* top);
+  void BuildLayoutGroups(QBoxLayout* top);
+  void BuildHeadAndTail(QBoxLayout* client);
+  void BuildButtons(QBoxLayout* client);
+  void NameControlsInBothLanguages();
   void ConnectEvents();
   void MakePrintView(const TLumView& view);
   void UsePdfWhenNoPrinter();
