@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "e2e/e2e_support.h"
-#include "engine/iconv_check.h"
-#include "test_support.h"
+#include "support/iconv_check.h"
+#include "support/files.h"
 
 namespace lumora::e2e {
 namespace {
