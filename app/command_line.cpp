@@ -20,7 +20,7 @@
 #include "engine/layout.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
-#include "engine/text_util.h"
+#include "base/text_util.h"
 #include "engine/unicode_text.h"
 #include "caption/caption_command.h"
 #include "reading/title_list_command.h"

@@ -20,7 +20,7 @@
 #include "engine/html_strip.h"
 #include "engine/kanji_table.h"
 #include "engine/layout.h"
-#include "engine/text_util.h"
+#include "base/text_util.h"
 #include "engine/unicode_text.h"
 
 namespace lumora {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/iconv_check.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {

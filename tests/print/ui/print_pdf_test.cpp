@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "engine/bitmap_font.h"
-#include "engine/iconv_check.h"
-#include "print/color_swatch.h"
+#include "support/iconv_check.h"
+#include "print/ui/color_swatch.h"
 #include "print_test_support.h"
 
 namespace lumora::test {
