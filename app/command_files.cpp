@@ -134,7 +134,8 @@ bool TCommandInput::Copy(int fd, const std::string& name) {
     // loader decides on them alone. Files of a converted format keep their bytes.
     if (head.size() < kBinaryProbeBytes) {
       head.insert(head.end(), chunk.data(), chunk.data() + std::min(size_t(got), kBinaryProbeBytes - head.size()));
-      if ((head.size() == kBinaryProbeBytes || got == 0) && !head.empty() && SignatureKind(head.data(), head.size()) == 0 &&
+      if ((head.size() == kBinaryProbeBytes || got == 0) && !head.empty() &&
+          SignatureKind(head.data(), head.size()) == 0 &&
           DecideDocumentForm(head.data(), head.size(), got != 0, FileKindOfName(name), false).Binary)
         break;
     }

@@ -12,17 +12,17 @@
 
 #include "app/command_files.h"
 #include "app/version.h"
-#include "base/read_number.h"
 #include "base/atomic_file.h"
+#include "base/read_number.h"
+#include "base/text_util.h"
+#include "caption/caption_command.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
 #include "engine/kanji_table.h"
 #include "engine/layout.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
-#include "base/text_util.h"
 #include "engine/unicode_text.h"
-#include "caption/caption_command.h"
 #include "reading/title_list_command.h"
 
 namespace lumora {
@@ -154,9 +154,10 @@ int Info(const TCommand& command, const TCommandInput& input) {
   TLumDocument document;
   if (const int status = Load(document, command, input)) return status;
   std::printf("code=%d name=%s unicode=%d kind=%d bytes=%d lines=%d cut=%d", document.HanCode,
-              HanCodeName(document.HanCode, true), document.UnicodeBom, document.FileKind,
-              document.TextLength, document.LineCount, document.IndexCut ? 1 : 0);
-  if (document.IsUnicode()) std::printf(" encoding=%s unkept=%d", TextEncodingName(document.Encoding), document.UnkeptChars);
+              HanCodeName(document.HanCode, true), document.UnicodeBom, document.FileKind, document.TextLength,
+              document.LineCount, document.IndexCut ? 1 : 0);
+  if (document.IsUnicode())
+    std::printf(" encoding=%s unkept=%d", TextEncodingName(document.Encoding), document.UnkeptChars);
   std::printf("\n");
   return kExitOk;
 }
@@ -243,8 +244,8 @@ int Convert(const TCommand& command, const TCommandInput& input) {
   const int target = kConvertTargets.at(command.Target);
   // Written as it is converted: a large document is not held twice.
   const auto content = [&](const TWritePiece& write) {
-    return document.WriteBlock(target, [&write](const std::string& piece) { return write(piece.data(), piece.size()); },
-                               &unkept);
+    return document.WriteBlock(
+        target, [&write](const std::string& piece) { return write(piece.data(), piece.size()); }, &unkept);
   };
   if (!WriteFileAtomically(OutputPath(command.Files[1]), content)) {
     ReportFileError(kCannotWriteMessage, ShownOutputName(command.Files[1]), std::strerror(errno));

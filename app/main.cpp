@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
   const std::vector<lumora::TArgument> args = lumora::SplitArguments(argc, argv);
-  if (!args.empty() && !args[0].Operand && args[0].Text == "--render") return lumora::RunRenderCommand(args, argc, argv);
+  if (!args.empty() && !args[0].Operand && args[0].Text == "--render")
+    return lumora::RunRenderCommand(args, argc, argv);
   int exitCode = 0;
   if (lumora::RunCommandLine(args, exitCode)) return exitCode;
   // The window takes files only ("--" may come before one that begins with "--").

@@ -21,8 +21,8 @@
 #include "engine/kanji_table.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
-#include "view/lum_view.h"
 #include "options/font_catalogue.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -71,12 +71,17 @@ bool Parse(const std::vector<TArgument>& args, TRenderCommand& command) {
     }
     std::string value;
     if (!OptionValue(args, i, value)) return false;
-    if (arg.Text == "--line") { if (!ParseNumber(value.c_str(), 0, TLumDocument::kMaxLines, command.Line)) return false; }
-    else if (arg.Text == "--wrap") { if (!ParseNumber(value.c_str(), 0, 1 << 20, command.Wrap)) return false; }
-    else if (arg.Text == "--line-space") { if (!ParseNumber(value.c_str(), 0, 50, command.LineSpace)) return false; }
-    else if (arg.Text == "--code") { if (!ParseNumber(value.c_str(), hcKS, hcShiftJis, command.Code)) return false; }
-    else if (arg.Text == "--size") { if (!ParseSize(value, command.Width, command.Height)) return false; }
-    else if (arg.Text == "--font") {
+    if (arg.Text == "--line") {
+      if (!ParseNumber(value.c_str(), 0, TLumDocument::kMaxLines, command.Line)) return false;
+    } else if (arg.Text == "--wrap") {
+      if (!ParseNumber(value.c_str(), 0, 1 << 20, command.Wrap)) return false;
+    } else if (arg.Text == "--line-space") {
+      if (!ParseNumber(value.c_str(), 0, 50, command.LineSpace)) return false;
+    } else if (arg.Text == "--code") {
+      if (!ParseNumber(value.c_str(), hcKS, hcShiftJis, command.Code)) return false;
+    } else if (arg.Text == "--size") {
+      if (!ParseSize(value, command.Width, command.Height)) return false;
+    } else if (arg.Text == "--font") {
       if (value == "bitmap16") command.FontType = ftBitmap16;
       else if (value == "bitmap24") command.FontType = ftBitmap24;
       else if (value == "window") command.FontType = ftTrueType;

@@ -54,10 +54,8 @@ int TDesktopKeyFile::Find(const std::string& group, const std::string& key) cons
   bool inGroup = false;
   std::string name;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (GroupName(lines_[i], name))
-      inGroup = name == group;
-    else if (inGroup && KeyName(lines_[i], name) && name == key)
-      return int(i);
+    if (GroupName(lines_[i], name)) inGroup = name == group;
+    else if (inGroup && KeyName(lines_[i], name) && name == key) return int(i);
   }
   return -1;
 }
@@ -100,8 +98,7 @@ void TDesktopKeyFile::Set(const std::string& group, const std::string& key, cons
 }
 
 void TDesktopKeyFile::Remove(const std::string& group, const std::string& key) {
-  for (int index = Find(group, key); index >= 0; index = Find(group, key))
-    lines_.erase(lines_.begin() + index);
+  for (int index = Find(group, key); index >= 0; index = Find(group, key)) lines_.erase(lines_.begin() + index);
 }
 
 std::string TDesktopKeyFile::Text() const {

@@ -55,10 +55,8 @@ int TIniFile::FindKey(const std::string& section, const std::string& key) const 
   bool inSection = false;
   std::string name;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (SectionName(lines_[i], name))
-      inSection = SameName(name, section);
-    else if (inSection && KeyName(lines_[i], name) && SameName(name, key))
-      return int(i);
+    if (SectionName(lines_[i], name)) inSection = SameName(name, section);
+    else if (inSection && KeyName(lines_[i], name) && SameName(name, key)) return int(i);
   }
   return -1;
 }
@@ -68,10 +66,8 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
   bool inSection = false;
   std::string name;
   for (const std::string& line : lines_) {
-    if (SectionName(line, name))
-      inSection = SameName(name, section);
-    else if (inSection && KeyName(line, name))
-      keys.push_back(name);
+    if (SectionName(line, name)) inSection = SameName(name, section);
+    else if (inSection && KeyName(line, name)) keys.push_back(name);
   }
   return keys;
 }

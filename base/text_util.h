@@ -9,8 +9,7 @@ namespace lumora {
 // length means: measure up to the NUL.
 inline int TrimLineEnd(char* text, int length) {
   if (length < 0) length = int(std::strlen(text));
-  while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\r' || text[length - 1] == '\n'))
-    --length;
+  while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\r' || text[length - 1] == '\n')) --length;
   text[length] = 0;
   return length;
 }

@@ -74,7 +74,8 @@ BENCHMARK(BM_Reindex512000Lines)->Unit(benchmark::kMillisecond);
 // peak memory (its largest resident set).
 void RunCommand(benchmark::State& state, const std::string& command) {
   const std::string peakFile = "/tmp/lumora-bench-peak";
-  const std::string line = "/usr/bin/time -f %M -o " + peakFile + " " + command + " '" + DocumentPath() + "' >/dev/null";
+  const std::string line =
+      "/usr/bin/time -f %M -o " + peakFile + " " + command + " '" + DocumentPath() + "' >/dev/null";
   for (auto _ : state) {
     if (std::system(line.c_str()) != 0) state.SkipWithError(("failed: " + command).c_str());
   }

@@ -31,7 +31,8 @@ std::string DocumentPath() {
     for (int line = 0; line < 2000; ++line) {
       std::string row;
       while (row.size() < 120) {
-        row += line % 3 == 0 ? "The quick brown fox jumps over the lazy dog. " : hangul + " " + (line % 3 == 1 ? "\xC7\xD1\xC0\xDA " : "abc ");
+        row += line % 3 == 0 ? "The quick brown fox jumps over the lazy dog. "
+                             : hangul + " " + (line % 3 == 1 ? "\xC7\xD1\xC0\xDA " : "abc ");
       }
       text += row + "\r\n";
     }

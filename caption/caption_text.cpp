@@ -35,8 +35,7 @@ size_t FindNoCase(const char* text, size_t length, const std::string& find, size
   return std::string::npos;
 }
 
-std::string ReplaceText(const std::string& text, const std::string& find, const std::string& replacement,
-                        bool all) {
+std::string ReplaceText(const std::string& text, const std::string& find, const std::string& replacement, bool all) {
   size_t at = FindNoCase(text, find);
   if (at == std::string::npos) return text;
   std::string result;

@@ -16,8 +16,7 @@ inline size_t FindNoCase(const std::string& text, const std::string& find, size_
 }
 
 // A copy of the text with every occurrence of find (or only the first) replaced.
-std::string ReplaceText(const std::string& text, const std::string& find, const std::string& replacement,
-                        bool all);
+std::string ReplaceText(const std::string& text, const std::string& find, const std::string& replacement, bool all);
 
 // The same inside the buffer; done only when the replacement is not longer than find.
 void ReplaceInPlace(TLumBuf& buffer, const std::string& find, const std::string& replacement, bool all);

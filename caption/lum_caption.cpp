@@ -18,9 +18,7 @@ bool NormalTime(const std::string& text, std::string& time) {
   return true;
 }
 
-bool IsEmptyList(const TTarnHash& list) {
-  return list.Count() == 0 || (list.Count() == 1 && list.Value(0).empty());
-}
+bool IsEmptyList(const TTarnHash& list) { return list.Count() == 0 || (list.Count() == 1 && list.Value(0).empty()); }
 
 }  // namespace
 
@@ -107,8 +105,7 @@ int TLumCaption::AppendList(const TTarnHash& other) {
     // A list that starts at time 0 or before still goes after the last caption.
     if (KeyNumber(entries.Key(0)) <= 0) base += 1000;
   }
-  for (int i = 0; i < entries.Count(); ++i)
-    Add(std::to_string(base + KeyNumber(entries.Key(i))), entries.Value(i));
+  for (int i = 0; i < entries.Count(); ++i) Add(std::to_string(base + KeyNumber(entries.Key(i))), entries.Value(i));
   return 1;
 }
 
@@ -147,8 +144,7 @@ int TLumCaption::InsertList(const std::string& timeText, const TTarnHash& other)
       }
     }
   }
-  for (int i = 0; i < work.Count(); ++i)
-    Add(std::to_string(KeyNumber(work.Key(i))), work.Value(i));
+  for (int i = 0; i < work.Count(); ++i) Add(std::to_string(KeyNumber(work.Key(i))), work.Value(i));
   return 1;
 }
 

@@ -45,18 +45,18 @@ class TLumCaption {
   const TTarnHash& Captions() const { return captions_; }
   bool Reading() const { return reading_; }
 
-  TAddEvent OnAdd;                    // Add outside Open, before storing
-  TEditEvent OnEdit;                  // Edit onto a time that holds a caption
-  TDeleteEvent OnDelete;              // Delete of a time that holds a caption
-  TTextEvent OnReadInfo;              // Open: the file's comment block
-  TProgressEvent OnReadBegin;         // Open: (0, lines) before the first line
-  TProgressEvent OnRead;              // Open: (line from 1, lines) every 100 lines
-  TProgressEvent OnReadEnd;           // Open: (0, lines) at the end
-  TChangeableTextEvent OnSaveHead;    // Save: the head text
-  TTextEvent OnSaveBody;              // Save: each caption's body text
-  TChangeableTextEvent OnSaveTail;    // Save: the tail text
-  TChangeEvent OnChange;              // Open: each caption stored
-  TTextEvent OnErrorOpen;             // Open: the file exists but cannot be read
+  TAddEvent OnAdd;                  // Add outside Open, before storing
+  TEditEvent OnEdit;                // Edit onto a time that holds a caption
+  TDeleteEvent OnDelete;            // Delete of a time that holds a caption
+  TTextEvent OnReadInfo;            // Open: the file's comment block
+  TProgressEvent OnReadBegin;       // Open: (0, lines) before the first line
+  TProgressEvent OnRead;            // Open: (line from 1, lines) every 100 lines
+  TProgressEvent OnReadEnd;         // Open: (0, lines) at the end
+  TChangeableTextEvent OnSaveHead;  // Save: the head text
+  TTextEvent OnSaveBody;            // Save: each caption's body text
+  TChangeableTextEvent OnSaveTail;  // Save: the tail text
+  TChangeEvent OnChange;            // Open: each caption stored
+  TTextEvent OnErrorOpen;           // Open: the file exists but cannot be read
 
   // 0 for a missing file or one that looks binary (nothing fires); 1 otherwise, also when
   // the file cannot be read (OnErrorOpen tells it).

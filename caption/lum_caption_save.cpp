@@ -1,8 +1,8 @@
 // Writing the captions as a SAMI file from the head, body and tail templates.
+#include "base/atomic_file.h"
 #include "caption/caption_text.h"
 #include "caption/caption_time.h"
 #include "caption/lum_caption.h"
-#include "base/atomic_file.h"
 
 namespace lumora {
 namespace {

@@ -66,8 +66,7 @@ bool TFileDrag::eventFilter(QObject* watched, QEvent* event) {
       if (OnDrop) OnDrop();
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

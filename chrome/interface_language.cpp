@@ -7,9 +7,7 @@ namespace lumora {
 
 int EngMenu = 0;
 
-QString LangText(const char* korean, const char* english) {
-  return QString::fromUtf8(EngMenu == 0 ? korean : english);
-}
+QString LangText(const char* korean, const char* english) { return QString::fromUtf8(EngMenu == 0 ? korean : english); }
 
 int LanguageOfLocale(const char* localeName) {
   if (!localeName || std::strncmp(localeName, "ko", 2) != 0) return 1;

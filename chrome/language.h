@@ -41,9 +41,7 @@ constexpr TItemList ItemList(const char* const (&items)[N]) {
 }
 
 // Language 0 is Korean, any other English.
-constexpr const char* TextIn(const TTextPair& pair, int language) {
-  return language == 0 ? pair.Korean : pair.English;
-}
+constexpr const char* TextIn(const TTextPair& pair, int language) { return language == 0 ? pair.Korean : pair.English; }
 
 // The pair's text, or the list's items, in the language of EngMenu.
 QString Tr(const TTextPair& pair);

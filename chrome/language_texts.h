@@ -6,33 +6,33 @@
 namespace lumora {
 
 enum TMessage : int {
-  msgUniCode,           // status panel 0 for Unicode documents
-  msgSaveChanges,       // close of a modified document
-  msgFileExists,        // save dialog: overwrite or append
-  msgPackageQuestion,   // package documents
-  msgCaution,           // caption of the two questions above
-  msgError,             // caption of the print messages
+  msgUniCode,          // status panel 0 for Unicode documents
+  msgSaveChanges,      // close of a modified document
+  msgFileExists,       // save dialog: overwrite or append
+  msgPackageQuestion,  // package documents
+  msgCaution,          // caption of the two questions above
+  msgError,            // caption of the print messages
   msgFileSaveError,
   msgSaveLosesContent,  // saving over the file read: what is lost (%1), then the question
   msgSaveLosesChars,    // saving elsewhere in a code that cannot keep every character
   msgLostMarkup,        // the items of %1
   msgLostFormat,
-  msgLostCharacters,    // %1 characters, %2 the code's name
+  msgLostCharacters,  // %1 characters, %2 the code's name
   msgCannotFindWord,
   msgCannotOpenFile,
   msgBinaryFile,
   msgNoPrinter,
   msgNoDocument,
-  msgNearFile,          // a recent file that vanished
+  msgNearFile,  // a recent file that vanished
   msgFolderAdded,
   msgFirstFile,
   msgLastFile,
   msgNormalMode,
   msgFastMode,
-  msgSaveAs,            // save dialog title
-  msgSaveBlock,         // save dialog title with a marked block
-  msgAbout,             // the status bar's last panel
-  msgLinesCut,          // the last panel (and a flash message) for a document past the line limit
+  msgSaveAs,     // save dialog title
+  msgSaveBlock,  // save dialog title with a marked block
+  msgAbout,      // the status bar's last panel
+  msgLinesCut,   // the last panel (and a flash message) for a document past the line limit
   msgCount
 };
 
@@ -41,7 +41,8 @@ inline constexpr TTextPair kMessages[] = {
     {"변경된 내용을 저장하시겠습니까?", "Save changes to file?"},
     {"이미 파일이 존재합니다. \r\n덮어쓸려면 '예'를, 덧붙여 쓰려면 '아니요'를 선택하세요.",
      "File aleady exist.\r\nSelect 'Yes' for overwrite, 'No' for attatch."},
-    {"루모 꾸러미 형식입니다.\r\n꾸러미형식으로 열겠습니까?", "File is Lumo project documents.\nOpen for Lumo project type?"},
+    {"루모 꾸러미 형식입니다.\r\n꾸러미형식으로 열겠습니까?",
+     "File is Lumo project documents.\nOpen for Lumo project type?"},
     {"주의", "Caution"},
     {"에러", "Error"},
     {"파일 저장 에러", "File save error"},
@@ -229,10 +230,10 @@ inline constexpr TNamedText kToolBarHints[] = {
 // Drop-down lists of the options dialog's mouse page; the settings store the item index.
 // The mouse-button lists are in TMouseMode order; in Korean the middle and right buttons
 // offer the first eight actions only.
-inline constexpr const char* kMouseActionsKorean[] = {"사용안함",    "상하스크롤", "위로 스크롤",
+inline constexpr const char* kMouseActionsKorean[] = {"사용안함",      "상하스크롤",  "위로 스크롤",
                                                       "아래로 스크롤", "이전 페이지", "다음 페이지",
-                                                      "블럭설정",    "팝업메뉴",   "좌우스크롤"};
-inline constexpr const char* kMouseActionsEnglish[] = {"Not Uesd",  "Up, Down",   "Up Scroll",
+                                                      "블럭설정",      "팝업메뉴",    "좌우스크롤"};
+inline constexpr const char* kMouseActionsEnglish[] = {"Not Uesd",    "Up, Down",  "Up Scroll",
                                                        "Down Scroll", "Prev Page", "Next Page",
                                                        "Block Mode",  "PopupMenu", "Left, Right"};
 inline constexpr TItemListPair kLeftButtonItems = {ItemList(kMouseActionsKorean), ItemList(kMouseActionsEnglish)};

@@ -15,8 +15,7 @@ extern TMessageBoxHook MessageBoxHook;
 
 // defaultButton is the one Enter presses (Qt's choice when NoButton).
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                           const QString& text,
-                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                           const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 }  // namespace lumora

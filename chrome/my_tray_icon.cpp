@@ -28,7 +28,9 @@ TMyTrayIcon::TMyTrayIcon(QObject* owner) : QObject(owner), trayIcon_(new QSystem
   connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
       case QSystemTrayIcon::Trigger: DoLeftClick(); break;
-      case QSystemTrayIcon::DoubleClick: if (OnDblClick) OnDblClick(); break;
+      case QSystemTrayIcon::DoubleClick:
+        if (OnDblClick) OnDblClick();
+        break;
       case QSystemTrayIcon::Context: DoRightClick(); break;
       default: break;
     }

@@ -80,20 +80,61 @@ void TTarnAutoPos::SetWinPosition() {
   QRect a;
   MonitorAreaAt(m.left(), m.top(), a);
   switch (position_) {
-    case ptScreenTopLeft: x = a.left(); y = a.top(); break;
-    case ptScreenTopRight: x = a.left() + a.width() - 1 - w; y = a.top(); break;
-    case ptScreenBottomLeft: x = a.left(); y = a.top() + a.height() - h; break;
-    case ptScreenBottomRight: x = a.left() + a.width() - w; y = a.top() + a.height() - h; break;
-    case ptMainFormCenter: x = m.left() + (m.width() - w) / 2; y = m.top() + (m.height() - h) / 2; break;
-    case ptMainFormLeftTop: x = m.left() - w; y = m.top(); break;
-    case ptMainFormLeftBottom: x = m.left() - w; y = m.top() + m.height() - h; break;
-    case ptMainFormRightTop: x = m.left() + m.width(); y = m.top(); break;
-    case ptMainFormRightBottom: x = m.left() + m.width() - 1; y = m.top() + m.height() - h; break;
-    case ptMainFormTopLeft: x = m.left(); y = m.top() - h; break;
-    case ptMainFormTopRight: x = m.left() + m.width() - w; y = m.top() - h; break;
-    case ptMainFormBottomLeft: x = m.left(); y = m.top() + m.height(); break;
-    case ptMainFormBottomRight: x = m.left() + m.width() - w; y = m.top() + m.height(); break;
-    case ptDesigned: case ptScreen: case ptDeskTop: break;
+    case ptScreenTopLeft:
+      x = a.left();
+      y = a.top();
+      break;
+    case ptScreenTopRight:
+      x = a.left() + a.width() - 1 - w;
+      y = a.top();
+      break;
+    case ptScreenBottomLeft:
+      x = a.left();
+      y = a.top() + a.height() - h;
+      break;
+    case ptScreenBottomRight:
+      x = a.left() + a.width() - w;
+      y = a.top() + a.height() - h;
+      break;
+    case ptMainFormCenter:
+      x = m.left() + (m.width() - w) / 2;
+      y = m.top() + (m.height() - h) / 2;
+      break;
+    case ptMainFormLeftTop:
+      x = m.left() - w;
+      y = m.top();
+      break;
+    case ptMainFormLeftBottom:
+      x = m.left() - w;
+      y = m.top() + m.height() - h;
+      break;
+    case ptMainFormRightTop:
+      x = m.left() + m.width();
+      y = m.top();
+      break;
+    case ptMainFormRightBottom:
+      x = m.left() + m.width() - 1;
+      y = m.top() + m.height() - h;
+      break;
+    case ptMainFormTopLeft:
+      x = m.left();
+      y = m.top() - h;
+      break;
+    case ptMainFormTopRight:
+      x = m.left() + m.width() - w;
+      y = m.top() - h;
+      break;
+    case ptMainFormBottomLeft:
+      x = m.left();
+      y = m.top() + m.height();
+      break;
+    case ptMainFormBottomRight:
+      x = m.left() + m.width() - w;
+      y = m.top() + m.height();
+      break;
+    case ptDesigned:
+    case ptScreen:
+    case ptDeskTop: break;
   }
   QRect b;
   // The desktop rule only rescues a window that has no corner left on any monitor.

@@ -14,9 +14,22 @@ class QWidget;
 namespace lumora {
 
 enum TPostionType : int {
-  ptDesigned, ptScreen, ptScreenTopLeft, ptScreenTopRight, ptScreenBottomLeft, ptScreenBottomRight,
-  ptMainFormCenter, ptMainFormLeftTop, ptMainFormLeftBottom, ptMainFormRightTop, ptMainFormRightBottom,
-  ptMainFormTopLeft, ptMainFormTopRight, ptMainFormBottomLeft, ptMainFormBottomRight, ptDeskTop
+  ptDesigned,
+  ptScreen,
+  ptScreenTopLeft,
+  ptScreenTopRight,
+  ptScreenBottomLeft,
+  ptScreenBottomRight,
+  ptMainFormCenter,
+  ptMainFormLeftTop,
+  ptMainFormLeftBottom,
+  ptMainFormRightTop,
+  ptMainFormRightBottom,
+  ptMainFormTopLeft,
+  ptMainFormTopRight,
+  ptMainFormBottomLeft,
+  ptMainFormBottomRight,
+  ptDeskTop
 };
 
 // A monitor: its whole rectangle and its work area (less the panels and task bars on it).

@@ -80,7 +80,8 @@ void TTarnPageControl::LumDrawTab(QPainter& painter, int index, const QRect& rec
     icon.paint(&painter, QRect(QPoint(x, y - 2), size));
     x += size.width() + 3;
   }
-  painter.drawText(QRect(x, y, rect.right() - x + 1, rect.bottom() - y + 1), Qt::AlignLeft | Qt::AlignTop, tabText(index));
+  painter.drawText(QRect(x, y, rect.right() - x + 1, rect.bottom() - y + 1), Qt::AlignLeft | Qt::AlignTop,
+                   tabText(index));
 }
 
 }  // namespace lumora

@@ -13,9 +13,9 @@ namespace lumora {
 struct TThreadedTimer::TState {
   std::mutex mutex;
   std::condition_variable wake;
-  bool running = false;    // interval, Enabled and a handler: the worker may tick
-  bool terminate = false;  // the timer is being destroyed
-  unsigned generation = 0; // changes whenever the timer is paused, resumed or retuned
+  bool running = false;     // interval, Enabled and a handler: the worker may tick
+  bool terminate = false;   // the timer is being destroyed
+  unsigned generation = 0;  // changes whenever the timer is paused, resumed or retuned
   int interval = 1000;
   bool tickPending = false;
 };

@@ -79,16 +79,13 @@ QPolygonF Star(QPointF centre, qreal outer, qreal inner) {
 void DrawGlyph(QPainter& p, TToolGlyph glyph) {
   switch (glyph) {
     case tgOpen:
-      Shape(p, QPolygonF({{1.5, 3.5}, {6.5, 3.5}, {8, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}), QColor(0xE9, 0xB9, 0x49),
+      Shape(p, QPolygonF({{1.5, 3.5}, {6.5, 3.5}, {8, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}),
+            QColor(0xE9, 0xB9, 0x49), QColor(0x9A, 0x74, 0x20));
+      Shape(p, QPolygonF({{1.5, 13.5}, {3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}}), QColor(0xF6, 0xD6, 0x7A),
             QColor(0x9A, 0x74, 0x20));
-      Shape(p, QPolygonF({{1.5, 13.5}, {3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}}), QColor(0xF6, 0xD6, 0x7A), QColor(0x9A, 0x74, 0x20));
       break;
-    case tgRecent:
-      Shape(p, QPolygonF({{4.5, 6.5}, {11.5, 6.5}, {8, 10}}), kInk, kInk);
-      break;
-    case tgFavorites:
-      Shape(p, Star({8, 8.5}, 7, 3), QColor(0xF5, 0xC0, 0x00), QColor(0xA6, 0x7C, 0x00));
-      break;
+    case tgRecent: Shape(p, QPolygonF({{4.5, 6.5}, {11.5, 6.5}, {8, 10}}), kInk, kInk); break;
+    case tgFavorites: Shape(p, Star({8, 8.5}, 7, 3), QColor(0xF5, 0xC0, 0x00), QColor(0xA6, 0x7C, 0x00)); break;
     case tgClose:
       Page(p, QRectF(2.5, 1.5, 9, 12), 4);
       p.setPen(Stroke(kRed, 2.2));
@@ -96,8 +93,10 @@ void DrawGlyph(QPainter& p, TToolGlyph glyph) {
       p.drawLine(QPointF(14, 8.5), QPointF(8.5, 14));
       break;
     case tgEdit:
-      Shape(p, QPolygonF({{4, 10}, {10.5, 3.5}, {12.5, 5.5}, {6, 12}}), QColor(0xF2, 0xB6, 0x3C), QColor(0x8A, 0x5A, 0x10));
-      Shape(p, QPolygonF({{10.5, 3.5}, {12, 2}, {14, 4}, {12.5, 5.5}}), QColor(0xE8, 0x8A, 0x9A), QColor(0x8A, 0x3A, 0x4A));
+      Shape(p, QPolygonF({{4, 10}, {10.5, 3.5}, {12.5, 5.5}, {6, 12}}), QColor(0xF2, 0xB6, 0x3C),
+            QColor(0x8A, 0x5A, 0x10));
+      Shape(p, QPolygonF({{10.5, 3.5}, {12, 2}, {14, 4}, {12.5, 5.5}}), QColor(0xE8, 0x8A, 0x9A),
+            QColor(0x8A, 0x3A, 0x4A));
       Shape(p, QPolygonF({{2, 14}, {4, 10}, {6, 12}}), QColor(0xF0, 0xDC, 0xB4), QColor(0x8A, 0x5A, 0x10));
       break;
     case tgBlock: {
@@ -203,9 +202,7 @@ void DrawGlyph(QPainter& p, TToolGlyph glyph) {
       p.setBrush(Qt::NoBrush);
       p.drawPolyline(QPolygonF({{2, 11}, {2, 14}, {14, 14}, {14, 11}}));
       break;
-    case tgProgram:
-      Page(p, QRectF(2.5, 1.5, 11, 13), 5);
-      break;
+    case tgProgram: Page(p, QRectF(2.5, 1.5, 11, 13), 5); break;
   }
 }
 

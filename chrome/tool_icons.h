@@ -8,8 +8,25 @@
 namespace lumora {
 
 enum TToolGlyph : int {
-  tgOpen, tgRecent, tgFavorites, tgClose, tgEdit, tgBlock, tgCopy, tgPrev, tgNext, tgReload, tgFind, tgList,
-  tgAutoScroll, tgFullScreen, tgFont, tgOption, tgDelete, tgUpdate, tgProgram
+  tgOpen,
+  tgRecent,
+  tgFavorites,
+  tgClose,
+  tgEdit,
+  tgBlock,
+  tgCopy,
+  tgPrev,
+  tgNext,
+  tgReload,
+  tgFind,
+  tgList,
+  tgAutoScroll,
+  tgFullScreen,
+  tgFont,
+  tgOption,
+  tgDelete,
+  tgUpdate,
+  tgProgram
 };
 inline constexpr int kToolGlyphCount = tgProgram + 1;
 

@@ -109,7 +109,8 @@ void TTransparentButton::mousePressEvent(QMouseEvent* event) {
   // The button looks pressed while its menu is open; the press itself ends here.
   setDown(true);
   QMenu* menu = PopUpMenu;
-  connect(menu, &QMenu::aboutToHide, this, [this] { setDown(false); }, Qt::SingleShotConnection);
+  connect(
+      menu, &QMenu::aboutToHide, this, [this] { setDown(false); }, Qt::SingleShotConnection);
   menu->popup(mapToGlobal(QPoint(0, height())));
 }
 
@@ -169,21 +170,12 @@ void TTransparentButton::DrawFrame(QPainter& painter) const {
       if (sunken) DrawBevel(painter, rect().adjusted(1, 1, -1, -1), borderWidth_, shadow, light);
       else DrawBevel(painter, rect().adjusted(1, 1, -1, -1), borderWidth_, light, shadow);
       break;
-    case fsIndent:
-      DrawBevel(painter, rect(), borderWidth_, shadow, light);
-      break;
+    case fsIndent: DrawBevel(painter, rect(), borderWidth_, shadow, light); break;
     // The single-pixel styles swap their two colours while pressed.
-    case fsLight:
-      DrawBevel(painter, rect(), 1, sunken ? shadow : light, sunken ? light : shadow);
-      break;
-    case fsDark:
-      DrawBevel(painter, rect(), 1, sunken ? darkShadow : face, sunken ? face : darkShadow);
-      break;
-    case fsMono:
-      DrawBevel(painter, rect(), 1, sunken ? darkShadow : light, sunken ? light : darkShadow);
-      break;
-    case fsNone:
-      break;
+    case fsLight: DrawBevel(painter, rect(), 1, sunken ? shadow : light, sunken ? light : shadow); break;
+    case fsDark: DrawBevel(painter, rect(), 1, sunken ? darkShadow : face, sunken ? face : darkShadow); break;
+    case fsMono: DrawBevel(painter, rect(), 1, sunken ? darkShadow : light, sunken ? light : darkShadow); break;
+    case fsNone: break;
   }
 }
 
@@ -229,14 +221,38 @@ void TTransparentButton::DrawTheText(QPainter& painter, const QRect& glyphPlace)
   int align = Qt::AlignCenter;
   if (!images_.IsEmpty()) {
     switch (textAlign_) {
-      case ttaTopLeft: room.setBottom(glyphPlace.top() - spacing_); align = Qt::AlignLeft | Qt::AlignBottom; break;
-      case ttaTop: room.setBottom(glyphPlace.top() - spacing_); align = Qt::AlignHCenter | Qt::AlignBottom; break;
-      case ttaTopRight: room.setBottom(glyphPlace.top() - spacing_); align = Qt::AlignRight | Qt::AlignBottom; break;
-      case ttaRight: room.setLeft(glyphPlace.right() + 1 + spacing_); align = Qt::AlignLeft | Qt::AlignVCenter; break;
-      case ttaBottomRight: room.setTop(glyphPlace.bottom() + 1 + spacing_); align = Qt::AlignRight | Qt::AlignTop; break;
-      case ttaBottom: room.setTop(glyphPlace.bottom() + 1 + spacing_); align = Qt::AlignHCenter | Qt::AlignTop; break;
-      case ttaBottomLeft: room.setTop(glyphPlace.bottom() + 1 + spacing_); align = Qt::AlignLeft | Qt::AlignTop; break;
-      case ttaLeft: room.setRight(glyphPlace.left() - 1 - spacing_); align = Qt::AlignRight | Qt::AlignVCenter; break;
+      case ttaTopLeft:
+        room.setBottom(glyphPlace.top() - spacing_);
+        align = Qt::AlignLeft | Qt::AlignBottom;
+        break;
+      case ttaTop:
+        room.setBottom(glyphPlace.top() - spacing_);
+        align = Qt::AlignHCenter | Qt::AlignBottom;
+        break;
+      case ttaTopRight:
+        room.setBottom(glyphPlace.top() - spacing_);
+        align = Qt::AlignRight | Qt::AlignBottom;
+        break;
+      case ttaRight:
+        room.setLeft(glyphPlace.right() + 1 + spacing_);
+        align = Qt::AlignLeft | Qt::AlignVCenter;
+        break;
+      case ttaBottomRight:
+        room.setTop(glyphPlace.bottom() + 1 + spacing_);
+        align = Qt::AlignRight | Qt::AlignTop;
+        break;
+      case ttaBottom:
+        room.setTop(glyphPlace.bottom() + 1 + spacing_);
+        align = Qt::AlignHCenter | Qt::AlignTop;
+        break;
+      case ttaBottomLeft:
+        room.setTop(glyphPlace.bottom() + 1 + spacing_);
+        align = Qt::AlignLeft | Qt::AlignTop;
+        break;
+      case ttaLeft:
+        room.setRight(glyphPlace.left() - 1 - spacing_);
+        align = Qt::AlignRight | Qt::AlignVCenter;
+        break;
       case ttaCenter: break;
     }
   }

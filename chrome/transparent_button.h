@@ -15,7 +15,15 @@ namespace lumora {
 enum TFrameStyle : int { fsRegular, fsIndent, fsExplorer, fsNone, fsLight, fsDark, fsMono };
 // The side of the glyph the caption takes.
 enum TTextAlign : int {
-  ttaTopLeft, ttaTop, ttaTopRight, ttaRight, ttaBottomRight, ttaBottom, ttaBottomLeft, ttaLeft, ttaCenter
+  ttaTopLeft,
+  ttaTop,
+  ttaTopRight,
+  ttaRight,
+  ttaBottomRight,
+  ttaBottom,
+  ttaBottomLeft,
+  ttaLeft,
+  ttaCenter
 };
 
 class TTransparentButton : public QAbstractButton {

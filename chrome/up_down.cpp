@@ -18,8 +18,12 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
 }  // namespace
 
 TUpDown::TUpDown(int min, int max, QWidget* parent)
-    : QWidget(parent), min_(min), max_(max), position_(min),
-      up_(ArrowButton(Qt::UpArrow, this)), down_(ArrowButton(Qt::DownArrow, this)) {
+    : QWidget(parent),
+      min_(min),
+      max_(max),
+      position_(min),
+      up_(ArrowButton(Qt::UpArrow, this)),
+      down_(ArrowButton(Qt::DownArrow, this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -22,8 +22,8 @@ class TWindowDrag {
   QPointer<QWidget> window_;
   Qt::Edges edges_;
   QPoint pressPos_;
-  QPoint startPos_;       // the frame's top-left corner
-  QRect startGeometry_;   // the client area
+  QPoint startPos_;      // the frame's top-left corner
+  QRect startGeometry_;  // the client area
 };
 
 }  // namespace lumora

@@ -24,8 +24,8 @@ struct TGlyphImage {
 // Loads the jamo, half-width, symbol and special files for the current BitmapFont24. When one
 // of them is refused, BitmapFont24 becomes false and all four come from the built-in 16-dot
 // set. Creates the glyph context and marks the Hanja file as not yet read. Returns 1.
-int LoadBitmapFonts(const std::string& jamoPath, const std::string& halfWidthPath,
-                    const std::string& symbolPath, const std::string& specialPath);
+int LoadBitmapFonts(const std::string& jamoPath, const std::string& halfWidthPath, const std::string& symbolPath,
+                    const std::string& specialPath);
 
 // The single-file readers (the shell reloads the current files through them). A missing file
 // of the 16-dot set is replaced by its built-in counterpart; a missing file of the 24-dot set,
@@ -50,11 +50,11 @@ unsigned BitmapGlyphGeneration();
 
 // Glyphs of the loaded set; an index outside its file gives glyph 0.
 TGlyphImage HalfWidthGlyph(unsigned char byte);
-TGlyphImage HangulGlyph(unsigned johab);     // composed from the three jamo glyphs
-TGlyphImage SymbolGlyph(unsigned johab);     // first byte D9..DE
-TGlyphImage HanjaGlyph(unsigned johab);      // first byte E0..F9; the reading without a file
+TGlyphImage HangulGlyph(unsigned johab);         // composed from the three jamo glyphs
+TGlyphImage SymbolGlyph(unsigned johab);         // first byte D9..DE
+TGlyphImage HanjaGlyph(unsigned johab);          // first byte E0..F9; the reading without a file
 TGlyphImage SpecialGlyph(unsigned char second);  // D4 80..D4 FF by the second byte
-TGlyphImage KanjiGlyph(int position);        // built-in 16 x 16 kanji, 0..16
+TGlyphImage KanjiGlyph(int position);            // built-in 16 x 16 kanji, 0..16
 
 // The glyph of a double-byte character of a Johab line as the text drawing picks it:
 // D9 E6 is shown as DC CF; in the 16-dot set a line of code 4 shows the kept kanji from the

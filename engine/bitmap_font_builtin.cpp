@@ -16,12 +16,15 @@ template <size_t Glyphs>
 std::vector<unsigned char> DecodeHex(const char* const (&glyphs)[Glyphs]) {
   std::vector<unsigned char> bytes;
   for (const char* hex : glyphs)
-    for (size_t i = 0; hex[i] && hex[i + 1]; i += 2) bytes.push_back((unsigned char)(HexDigit(hex[i]) << 4 | HexDigit(hex[i + 1])));
+    for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
+      bytes.push_back((unsigned char)(HexDigit(hex[i]) << 4 | HexDigit(hex[i + 1])));
   return bytes;
 }
 
 template <size_t Count>
-TGlyphArray Glyphs(const char* const (&hex)[Count], int glyphBytes) { return {glyphBytes, DecodeHex(hex)}; }
+TGlyphArray Glyphs(const char* const (&hex)[Count], int glyphBytes) {
+  return {glyphBytes, DecodeHex(hex)};
+}
 
 }  // namespace
 

@@ -86,8 +86,8 @@ void SplitJamoFile(const TJamoLayout& layout, const std::vector<unsigned char>& 
 }
 
 // The reader of the half-width, symbol and special roles: a file of exactly `glyphs` glyphs.
-bool LoadGlyphFile(const std::string& path, TGlyphArray& role, TGlyphArray (*builtin)(), int glyphs,
-                   int glyphBytes16, int glyphBytes24) {
+bool LoadGlyphFile(const std::string& path, TGlyphArray& role, TGlyphArray (*builtin)(), int glyphs, int glyphBytes16,
+                   int glyphBytes24) {
   const int glyphBytes = BitmapFont24 ? glyphBytes24 : glyphBytes16;
   const long size = RegularFileSize(path);
   if (size < 0) return UseBuiltin(role, builtin);
@@ -120,14 +120,13 @@ bool LoadHalfWidthFont(const std::string& path) {
 }
 
 bool LoadSymbolFont(const std::string& path) {
-  return LoadGlyphFile(path, FontState().symbols, BuiltinSymbols, kSymbolGlyphs, kFullGlyphBytes16,
-                       kFullGlyphBytes24);
+  return LoadGlyphFile(path, FontState().symbols, BuiltinSymbols, kSymbolGlyphs, kFullGlyphBytes16, kFullGlyphBytes24);
 }
 
 bool LoadSpecialFont(const std::string& path) {
   TGlyphArray& special = FontState().special;
-  const bool loaded = LoadGlyphFile(path, special, BuiltinSpecial, kSpecialGlyphs, kFullGlyphBytes16,
-                                    kFullGlyphBytes24);
+  const bool loaded =
+      LoadGlyphFile(path, special, BuiltinSpecial, kSpecialGlyphs, kFullGlyphBytes16, kFullGlyphBytes24);
   // In the 16-dot set the first and the last special glyph are always the program's own.
   if (special.glyphBytes == kFullGlyphBytes16) {
     const TGlyphArray builtin = BuiltinSpecial();
@@ -138,8 +137,8 @@ bool LoadSpecialFont(const std::string& path) {
   return loaded;
 }
 
-int LoadBitmapFonts(const std::string& jamoPath, const std::string& halfWidthPath,
-                    const std::string& symbolPath, const std::string& specialPath) {
+int LoadBitmapFonts(const std::string& jamoPath, const std::string& halfWidthPath, const std::string& symbolPath,
+                    const std::string& specialPath) {
   TBitmapFontState& state = FontState();
   state.hanjaFile = THanjaFile::NotRead;
   state.hanja = {};

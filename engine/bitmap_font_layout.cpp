@@ -33,12 +33,9 @@ constexpr unsigned char kTable1023[6 * 22] = {
 };
 
 constexpr TJamoLayout kLayouts[] = {
-    {10496, 32, 10, 2, 3, true, kTable1023},
-    {11008, 32, 8, 4, 4, false, kTable844},
-    {11520, 32, 8, 4, 4, true, kTable844},
-    {18432, 72, 7, 2, 3, false, kTable723},
-    {22536, 72, 10, 2, 3, false, kTable1023},
-    {23616, 72, 10, 2, 3, true, kTable1023},
+    {10496, 32, 10, 2, 3, true, kTable1023},  {11008, 32, 8, 4, 4, false, kTable844},
+    {11520, 32, 8, 4, 4, true, kTable844},    {18432, 72, 7, 2, 3, false, kTable723},
+    {22536, 72, 10, 2, 3, false, kTable1023}, {23616, 72, 10, 2, 3, true, kTable1023},
     {25920, 72, 8, 4, 4, true, kTable844},
 };
 

@@ -25,7 +25,7 @@ struct TBitmapFontState {
   TGlyphArray halfWidth, symbols, special;
   std::string hanjaPath;  // empty: no Hanja font
   THanjaFile hanjaFile = THanjaFile::NotRead;
-  TGlyphArray hanja;      // the whole file once read
+  TGlyphArray hanja;  // the whole file once read
   bool glyphContext = false;
   unsigned generation = 0;
 };

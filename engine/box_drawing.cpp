@@ -39,7 +39,8 @@ std::vector<unsigned char> BoxDrawingBits(const TBoxArms& arms, int width, int h
   const int bytesPerRow = (width + 7) / 8;
   std::vector<unsigned char> bits(size_t(bytesPerRow) * size_t(std::max(height, 0)), 0);
   const auto plot = [&](int x, int y) {
-    if (x >= 0 && x < width && y >= 0 && y < height) bits[size_t(y) * size_t(bytesPerRow) + size_t(x / 8)] |= (unsigned char)(0x80 >> (x % 8));
+    if (x >= 0 && x < width && y >= 0 && y < height)
+      bits[size_t(y) * size_t(bytesPerRow) + size_t(x / 8)] |= (unsigned char)(0x80 >> (x % 8));
   };
   const int weights[4] = {arms.Up, arms.Right, arms.Down, arms.Left};
   // Every arm reaches across the centre square that the widest arm covers, so corners close.
@@ -56,10 +57,18 @@ std::vector<unsigned char> BoxDrawingBits(const TBoxArms& arms, int width, int h
     for (int offset = span.From; offset < span.To2 || offset < span.To; ++offset) {
       if (offset >= span.To && offset < span.From2) continue;
       switch (direction) {
-        case 0: for (int y = 0; y < cy + high; ++y) plot(cx + offset, y); break;
-        case 2: for (int y = cy + low; y < height; ++y) plot(cx + offset, y); break;
-        case 1: for (int x = cx + low; x < width; ++x) plot(x, cy + offset); break;
-        default: for (int x = 0; x < cx + high; ++x) plot(x, cy + offset); break;
+        case 0:
+          for (int y = 0; y < cy + high; ++y) plot(cx + offset, y);
+          break;
+        case 2:
+          for (int y = cy + low; y < height; ++y) plot(cx + offset, y);
+          break;
+        case 1:
+          for (int x = cx + low; x < width; ++x) plot(x, cy + offset);
+          break;
+        default:
+          for (int x = 0; x < cx + high; ++x) plot(x, cy + offset);
+          break;
       }
     }
   }

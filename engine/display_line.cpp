@@ -15,11 +15,12 @@ namespace lumora {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kCodePage437[] =
-    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡"
+    U"±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 }  // namespace
 
-int GetStrHanCode(unsigned char* text, int length, int documentCode, const TDisplayOptions& options,
-                  int& outCode, int* unkept) {
+int GetStrHanCode(unsigned char* text, int length, int documentCode, const TDisplayOptions& options, int& outCode,
+                  int* unkept) {
   int markers = 0;
   int code = documentCode;
   if (code == hcMix) {
@@ -41,8 +42,8 @@ int GetStrHanCode(unsigned char* text, int length, int documentCode, const TDisp
   return code;
 }
 
-char* DisplayLineToUtf8(unsigned char* text, int length, int documentCode, const TDisplayOptions& options,
-                        char* dest, int* unkept) {
+char* DisplayLineToUtf8(unsigned char* text, int length, int documentCode, const TDisplayOptions& options, char* dest,
+                        int* unkept) {
   TDisplayOptions windowFont = options;
   windowFont.FontType = ftTrueType;
   int lineCode = 0;

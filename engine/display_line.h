@@ -19,15 +19,15 @@ struct TDisplayOptions {
 // Shift-JIS). A window font gets KS text, a bitmap font Johab text. Adds to *unkept the
 // characters that became markers ("##" of the kanji table, blanks for a code without
 // counterpart).
-int GetStrHanCode(unsigned char* text, int length, int documentCode, const TDisplayOptions& options,
-                  int& outCode, int* unkept = nullptr);
+int GetStrHanCode(unsigned char* text, int length, int documentCode, const TDisplayOptions& options, int& outCode,
+                  int* unkept = nullptr);
 
 // A line of a document as a window font shows it, in UTF-8 into dest (which holds at least
 // 3 * length bytes; the NUL-terminated line copy is prepared in place); returns the end.
 // Adds to *unkept the characters shown as markers, U+FFFD for a code without character
 // included.
-char* DisplayLineToUtf8(unsigned char* text, int length, int documentCode, const TDisplayOptions& options,
-                        char* dest, int* unkept = nullptr);
+char* DisplayLineToUtf8(unsigned char* text, int length, int documentCode, const TDisplayOptions& options, char* dest,
+                        int* unkept = nullptr);
 
 // Appends the UTF-8 form of a prepared KS line. The kept kanji of a Shift-JIS line are shown
 // as themselves; codes without a character become U+FFFD, so every pair keeps its cell.

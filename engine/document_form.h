@@ -7,8 +7,8 @@ namespace lumora {
 
 struct TDocumentForm {
   bool Binary = false;
-  int Encoding = 0;      // TTextEncoding
-  int BomBytes = 0;      // the byte-order mark to skip
+  int Encoding = 0;       // TTextEncoding
+  int BomBytes = 0;       // the byte-order mark to skip
   int DeclaredCode = -1;  // the legacy code an HTML page names for itself, or -1
 };
 

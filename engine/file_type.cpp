@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/program_home.h"
 #include "base/text_util.h"
+#include "engine/program_home.h"
 
 extern char** environ;
 
@@ -117,8 +117,8 @@ bool ConvertIMPlayText(const unsigned char* data, size_t size, std::string& text
   return true;
 }
 
-bool RunExternalConverter(const std::string& converterPath, const std::string& input,
-                          const std::string& output, int timeoutMs) {
+bool RunExternalConverter(const std::string& converterPath, const std::string& input, const std::string& output,
+                          int timeoutMs) {
   std::error_code error;
   fs::remove(output, error);
   if (access(converterPath.c_str(), X_OK) != 0) return false;
@@ -170,8 +170,7 @@ TCheckedFile::~TCheckedFile() {
   errno = reason;
 }
 
-std::unique_ptr<TCheckedFile> CheckFileType(const std::string& fileName, bool autoDetectHwp,
-                                            int converterTimeoutMs) {
+std::unique_ptr<TCheckedFile> CheckFileType(const std::string& fileName, bool autoDetectHwp, int converterTimeoutMs) {
   std::unique_ptr<TCheckedFile> checked(new TCheckedFile);
   // The file is opened once, without waiting: a FIFO or a device is no document (opening a
   // FIFO would wait for a writer, reading a device might never end).

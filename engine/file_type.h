@@ -27,8 +27,8 @@ constexpr int kConverterTimeoutMs = 30000;
 // Runs the external converter (no shell) from `input` to `output` and waits until the output
 // stops growing; the converter is ended afterwards. False when it is missing, never writes
 // its output, or overruns `timeoutMs`.
-bool RunExternalConverter(const std::string& converterPath, const std::string& input,
-                          const std::string& output, int timeoutMs);
+bool RunExternalConverter(const std::string& converterPath, const std::string& input, const std::string& output,
+                          int timeoutMs);
 
 // The result of CheckFileType: the open file to read, its kind, and the private temporary
 // folder of a converted file (removed with this object).

@@ -13,8 +13,8 @@ constexpr unsigned kKsMarkers[] = {0xB0A1, 0xB4C2, 0xB4CF, 0xB4D9, 0xB8A6, 0xBFE
 constexpr unsigned kJohabMarkers[] = {0x8861, 0x9365, 0x93A1, 0x9461, 0x9F69, 0xB661, 0xB765, 0xB769};
 constexpr unsigned kShiftJisMarkers[] = {0x82A2, 0x82A8, 0x82B3, 0x82B7, 0x82C5, 0x82CC, 0x82CD};
 
-constexpr unsigned kAmbiguous[] = {0xA1A1, 0xB1C1, 0xB4E5, 0xB4F6, 0xB6A1, 0xB6E1, 0xB7A1,
-                                   0xB7B6, 0xB8E1, 0xBAA1, 0xBBA1, 0xBBA5};
+constexpr unsigned kAmbiguous[] = {0xA1A1, 0xB1C1, 0xB4E5, 0xB4F6, 0xB6A1, 0xB6E1,
+                                   0xB7A1, 0xB7B6, 0xB8E1, 0xBAA1, 0xBBA1, 0xBBA5};
 
 constexpr unsigned kJohabTypical[] = {
     0x8877, 0x8941, 0x8969, 0x8973, 0x89A1, 0x8A61, 0x8B61, 0x8B71, 0x8FA1, 0x9061, 0x9071, 0x9081,
@@ -27,15 +27,15 @@ constexpr unsigned kJohabTypical[] = {
 struct TCodeRange {
   unsigned first, last;  // inclusive
 };
-constexpr TCodeRange kJohabTypicalRanges[] = {
-    {0xD000, 0xD3FF}, {0xDDA1, 0xDE98}, {0xDBA1, 0xDBC8}, {0xC500, 0xC5FF}, {0xB700, 0xB7CD},
-    {0xB7CF, 0xB7FF}, {0xDA00, 0xDAFF}, {0xD480, 0xD4FF}, {0xD980, 0xD9FF}};
+constexpr TCodeRange kJohabTypicalRanges[] = {{0xD000, 0xD3FF}, {0xDDA1, 0xDE98}, {0xDBA1, 0xDBC8},
+                                              {0xC500, 0xC5FF}, {0xB700, 0xB7CD}, {0xB7CF, 0xB7FF},
+                                              {0xDA00, 0xDAFF}, {0xD480, 0xD4FF}, {0xD980, 0xD9FF}};
 
 // KS symbol rows, bounds exclusive.
-constexpr TCodeRange kKsSymbolRanges[] = {
-    {0xA1A2, 0xA1FF}, {0xA2A0, 0xA2E6}, {0xA3A0, 0xA3FF}, {0xA4A0, 0xA4FF}, {0xA5A0, 0xA5F9},
-    {0xA6A0, 0xA6E5}, {0xA7A0, 0xA7F0}, {0xA8A0, 0xA8FF}, {0xA9A0, 0xA9FF}, {0xAAA0, 0xAAF4},
-    {0xABA0, 0xABF7}, {0xACA0, 0xACC2}, {0xACD0, 0xACF2}, {0xADD0, 0xADFF}};
+constexpr TCodeRange kKsSymbolRanges[] = {{0xA1A2, 0xA1FF}, {0xA2A0, 0xA2E6}, {0xA3A0, 0xA3FF}, {0xA4A0, 0xA4FF},
+                                          {0xA5A0, 0xA5F9}, {0xA6A0, 0xA6E5}, {0xA7A0, 0xA7F0}, {0xA8A0, 0xA8FF},
+                                          {0xA9A0, 0xA9FF}, {0xAAA0, 0xAAF4}, {0xABA0, 0xABF7}, {0xACA0, 0xACC2},
+                                          {0xACD0, 0xACF2}, {0xADD0, 0xADFF}};
 
 template <size_t N>
 bool Holds(const unsigned (&sorted)[N], unsigned code) {
@@ -66,8 +66,7 @@ bool IsInKsRanges(unsigned code) {
 
 }  // namespace
 
-int DetectHanCode(const unsigned char* text, int length, bool wholeDocument,
-                  const TKanjiTable* shiftJisCheck) {
+int DetectHanCode(const unsigned char* text, int length, bool wholeDocument, const TKanjiTable* shiftJisCheck) {
   if (length < 0) length = int(std::strlen(reinterpret_cast<const char*>(text)));
   constexpr int kLineModeLimit = 512;
   constexpr int kScanLimit = 102400;
@@ -94,7 +93,7 @@ int DetectHanCode(const unsigned char* text, int length, bool wholeDocument,
     const unsigned code = (unsigned(lead) << 8) | trail;
 
     if (wholeDocument) {
-      int* hit = Holds(kKsMarkers, code)        ? &ksMarks
+      int* hit = Holds(kKsMarkers, code)         ? &ksMarks
                  : Holds(kJohabMarkers, code)    ? &johabMarks
                  : Holds(kShiftJisMarkers, code) ? &shiftJisMarks
                                                  : nullptr;

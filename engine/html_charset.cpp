@@ -13,7 +13,9 @@ namespace {
 
 constexpr size_t kPrescanBytes = 1024;
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':'; }
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':';
+}
 
 TDeclaredCharset CharsetByName(const std::string& name) {
   static const struct {
@@ -21,14 +23,28 @@ TDeclaredCharset CharsetByName(const std::string& name) {
     int Encoding;
     int Code;
   } kNames[] = {
-      {"utf-8", teUtf8, -1},        {"utf8", teUtf8, -1},
-      {"euc-kr", teLegacy, hcKS},   {"ks_c_5601-1987", teLegacy, hcKS}, {"ks_c_5601", teLegacy, hcKS},
-      {"ksc5601", teLegacy, hcKS},  {"cp949", teLegacy, hcKS},          {"uhc", teLegacy, hcKS},
-      {"windows-949", teLegacy, hcKS}, {"x-windows-949", teLegacy, hcKS}, {"korean", teLegacy, hcKS},
-      {"johab", teLegacy, hcJohab}, {"x-johab", teLegacy, hcJohab},     {"cp1361", teLegacy, hcJohab},
-      {"shift_jis", teLegacy, hcShiftJis}, {"shift-jis", teLegacy, hcShiftJis}, {"sjis", teLegacy, hcShiftJis},
-      {"x-sjis", teLegacy, hcShiftJis}, {"windows-31j", teLegacy, hcShiftJis}, {"cp932", teLegacy, hcShiftJis},
-      {"ms_kanji", teLegacy, hcShiftJis}, {"csshiftjis", teLegacy, hcShiftJis},
+      {"utf-8", teUtf8, -1},
+      {"utf8", teUtf8, -1},
+      {"euc-kr", teLegacy, hcKS},
+      {"ks_c_5601-1987", teLegacy, hcKS},
+      {"ks_c_5601", teLegacy, hcKS},
+      {"ksc5601", teLegacy, hcKS},
+      {"cp949", teLegacy, hcKS},
+      {"uhc", teLegacy, hcKS},
+      {"windows-949", teLegacy, hcKS},
+      {"x-windows-949", teLegacy, hcKS},
+      {"korean", teLegacy, hcKS},
+      {"johab", teLegacy, hcJohab},
+      {"x-johab", teLegacy, hcJohab},
+      {"cp1361", teLegacy, hcJohab},
+      {"shift_jis", teLegacy, hcShiftJis},
+      {"shift-jis", teLegacy, hcShiftJis},
+      {"sjis", teLegacy, hcShiftJis},
+      {"x-sjis", teLegacy, hcShiftJis},
+      {"windows-31j", teLegacy, hcShiftJis},
+      {"cp932", teLegacy, hcShiftJis},
+      {"ms_kanji", teLegacy, hcShiftJis},
+      {"csshiftjis", teLegacy, hcShiftJis},
   };
   for (const auto& entry : kNames)
     if (name == entry.Name) return {true, entry.Encoding, entry.Code};
@@ -47,7 +63,8 @@ TDeclaredCharset DeclaredHtmlCharset(const unsigned char* text, size_t size) {
       while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
       if (i >= tag.size() || tag[i] != '=') continue;
       ++i;
-      while (i < tag.size() && (std::isspace(static_cast<unsigned char>(tag[i])) || tag[i] == '"' || tag[i] == '\'')) ++i;
+      while (i < tag.size() && (std::isspace(static_cast<unsigned char>(tag[i])) || tag[i] == '"' || tag[i] == '\''))
+        ++i;
       size_t nameEnd = i;
       while (nameEnd < tag.size() && IsNameChar(tag[nameEnd])) ++nameEnd;
       // The first charset a page names is the one it means.

@@ -21,42 +21,34 @@ struct Entity {
 // (they come before "&rarr;" and "&harr;", which take every other spelling); the Greek
 // letters and the rest are exact.
 constexpr Entity kEntities[] = {
-    {"&nbsp;", ' ', false},       {"&lt;", '<', false},         {"&gt;", '>', false},
-    {"&quot;", '"', false},       {"&amp;", '&', false},        {"&copy;", 0xA8CF, false},
-    {"&hellip;", 0xA1A6, false},  {"&trade;", 0xA2E2, false},   {"&larr;", 0xA1E7, false},
-    {"&uarr;", 0xA1E8, false},    {"&rArr;", 0xA2A1, true},     {"&rarr;", 0xA1E6, false},
-    {"&darr;", 0xA1E9, false},    {"&hArr;", 0xA2A2, true},     {"&harr;", 0xA1EA, false},
-    {"&forall;", 0xA2A3, false},  {"&part;", 0xA1D3, false},    {"&exist;", 0xA2A4, false},
-    {"&nabla;", 0xA1D4, false},   {"&isin;", 0xA1F4, false},    {"&ni;", 0xA1F5, false},
-    {"&prod;", 0xA2B3, false},    {"&sum;", 0xA2B2, false},     {"&radic;", 0xA1EE, false},
-    {"&prop;", 0xA1F0, false},    {"&infin;", 0xA1C4, false},   {"&ang;", 0xA1D0, false},
-    {"&and;", 0xA1FC, false},     {"&or;", 0xA1FD, false},      {"&cap;", 0xA1FB, false},
-    {"&cup;", 0xA1FA, false},     {"&int;", 0xA1F2, false},     {"&there4;", 0xA1C5, false},
-    {"&sim;", 0xA1AD, false},     {"&ne;", 0xA1C1, false},      {"&equiv;", 0xA1D5, false},
-    {"&le;", 0xA1C2, false},      {"&ge;", 0xA1C3, false},      {"&sub;", 0xA1F8, false},
-    {"&sup;", 0xA1F9, false},     {"&sube;", 0xA1F6, false},    {"&supe;", 0xA1F7, false},
-    {"&perp;", 0xA1D1, false},    {"&spades;", 0xA2BC, false},  {"&clubs;", 0xA2C0, false},
-    {"&hearts;", 0xA2BE, false},  {"&lsquo;", 0xA1AE, false},   {"&rsquo;", 0xA1AF, false},
-    {"&ldquo;", 0xA1B0, false},   {"&rdquo;", 0xA1B1, false},   {"&permil;", 0xA2B6, false},
+    {"&nbsp;", ' ', false},      {"&lt;", '<', false},        {"&gt;", '>', false},        {"&quot;", '"', false},
+    {"&amp;", '&', false},       {"&copy;", 0xA8CF, false},   {"&hellip;", 0xA1A6, false}, {"&trade;", 0xA2E2, false},
+    {"&larr;", 0xA1E7, false},   {"&uarr;", 0xA1E8, false},   {"&rArr;", 0xA2A1, true},    {"&rarr;", 0xA1E6, false},
+    {"&darr;", 0xA1E9, false},   {"&hArr;", 0xA2A2, true},    {"&harr;", 0xA1EA, false},   {"&forall;", 0xA2A3, false},
+    {"&part;", 0xA1D3, false},   {"&exist;", 0xA2A4, false},  {"&nabla;", 0xA1D4, false},  {"&isin;", 0xA1F4, false},
+    {"&ni;", 0xA1F5, false},     {"&prod;", 0xA2B3, false},   {"&sum;", 0xA2B2, false},    {"&radic;", 0xA1EE, false},
+    {"&prop;", 0xA1F0, false},   {"&infin;", 0xA1C4, false},  {"&ang;", 0xA1D0, false},    {"&and;", 0xA1FC, false},
+    {"&or;", 0xA1FD, false},     {"&cap;", 0xA1FB, false},    {"&cup;", 0xA1FA, false},    {"&int;", 0xA1F2, false},
+    {"&there4;", 0xA1C5, false}, {"&sim;", 0xA1AD, false},    {"&ne;", 0xA1C1, false},     {"&equiv;", 0xA1D5, false},
+    {"&le;", 0xA1C2, false},     {"&ge;", 0xA1C3, false},     {"&sub;", 0xA1F8, false},    {"&sup;", 0xA1F9, false},
+    {"&sube;", 0xA1F6, false},   {"&supe;", 0xA1F7, false},   {"&perp;", 0xA1D1, false},   {"&spades;", 0xA2BC, false},
+    {"&clubs;", 0xA2C0, false},  {"&hearts;", 0xA2BE, false}, {"&lsquo;", 0xA1AE, false},  {"&rsquo;", 0xA1AF, false},
+    {"&ldquo;", 0xA1B0, false},  {"&rdquo;", 0xA1B1, false},  {"&permil;", 0xA2B6, false},
 
-    {"&alpha;", 'a', true},       {"&beta;", 'b', true},        {"&gamma;", 'g', true},
-    {"&delta;", 'd', true},       {"&epsilon;", 0xA5E5, true},  {"&zeta;", 0xA5E6, true},
-    {"&eta;", 0xA5E7, true},      {"&theta;", 0xA5E8, true},    {"&iota;", 0xA5E9, true},
-    {"&kappa;", 0xA5EA, true},    {"&lambda;", 0xA5EB, true},   {"&mu;", 0xA5EC, true},
-    {"&nu;", 0xA5ED, true},       {"&xi;", 0xA5EE, true},       {"&omicron;", 0xA5EF, true},
-    {"&pi;", 'p', true},          {"&rho;", 0xA5F1, true},      {"&sigma;", 0xA5F2, true},
-    {"&tau;", 0xA5F3, true},      {"&upsilon;", 0xA5F4, true},  {"&phi;", 0xA5F5, true},
-    {"&chi;", 0xA5F6, true},      {"&psi;", 0xA5F7, true},      {"&omega;", 0xA5F8, true},
-    {"&OElig;", 0xA8AB, true},    {"&oelig;", 0xA9AB, true},    {"&dagger;", 0xA2D3, true},
-    {"&Dagger;", 0xA2D4, true},   {"&Alpha;", 0xA5C1, true},    {"&Beta;", 0xA5C2, true},
-    {"&Gamma;", 0xA5C3, true},    {"&Delta;", 0xA5C4, true},    {"&Epsilon;", 0xA5C5, true},
-    {"&Zeta;", 0xA5C6, true},     {"&Eta;", 0xA5C7, true},      {"&Theta;", 0xA5C8, true},
-    {"&Iota;", 0xA5C9, true},     {"&Kappa;", 0xA5CA, true},    {"&Lambda;", 0xA5CB, true},
-    {"&Mu;", 0xA5CC, true},       {"&Nu;", 0xA5CD, true},       {"&Xi;", 0xA5CE, true},
-    {"&Omicron;", 0xA5CF, true},  {"&Pi;", 0xA5D0, true},       {"&Rho;", 0xA5D1, true},
-    {"&Sigma;", 0xA5D2, true},    {"&Tau;", 0xA5D3, true},      {"&Upsilon;", 0xA5D4, true},
-    {"&Phi;", 0xA5D5, true},      {"&Chi;", 0xA5D6, true},      {"&Psi;", 0xA5D7, true},
-    {"&Omega;", 0xA5D8, true},    {"&prime;", 0xA1C7, true},    {"&Prime;", 0xA1C8, true},
+    {"&alpha;", 'a', true},      {"&beta;", 'b', true},       {"&gamma;", 'g', true},      {"&delta;", 'd', true},
+    {"&epsilon;", 0xA5E5, true}, {"&zeta;", 0xA5E6, true},    {"&eta;", 0xA5E7, true},     {"&theta;", 0xA5E8, true},
+    {"&iota;", 0xA5E9, true},    {"&kappa;", 0xA5EA, true},   {"&lambda;", 0xA5EB, true},  {"&mu;", 0xA5EC, true},
+    {"&nu;", 0xA5ED, true},      {"&xi;", 0xA5EE, true},      {"&omicron;", 0xA5EF, true}, {"&pi;", 'p', true},
+    {"&rho;", 0xA5F1, true},     {"&sigma;", 0xA5F2, true},   {"&tau;", 0xA5F3, true},     {"&upsilon;", 0xA5F4, true},
+    {"&phi;", 0xA5F5, true},     {"&chi;", 0xA5F6, true},     {"&psi;", 0xA5F7, true},     {"&omega;", 0xA5F8, true},
+    {"&OElig;", 0xA8AB, true},   {"&oelig;", 0xA9AB, true},   {"&dagger;", 0xA2D3, true},  {"&Dagger;", 0xA2D4, true},
+    {"&Alpha;", 0xA5C1, true},   {"&Beta;", 0xA5C2, true},    {"&Gamma;", 0xA5C3, true},   {"&Delta;", 0xA5C4, true},
+    {"&Epsilon;", 0xA5C5, true}, {"&Zeta;", 0xA5C6, true},    {"&Eta;", 0xA5C7, true},     {"&Theta;", 0xA5C8, true},
+    {"&Iota;", 0xA5C9, true},    {"&Kappa;", 0xA5CA, true},   {"&Lambda;", 0xA5CB, true},  {"&Mu;", 0xA5CC, true},
+    {"&Nu;", 0xA5CD, true},      {"&Xi;", 0xA5CE, true},      {"&Omicron;", 0xA5CF, true}, {"&Pi;", 0xA5D0, true},
+    {"&Rho;", 0xA5D1, true},     {"&Sigma;", 0xA5D2, true},   {"&Tau;", 0xA5D3, true},     {"&Upsilon;", 0xA5D4, true},
+    {"&Phi;", 0xA5D5, true},     {"&Chi;", 0xA5D6, true},     {"&Psi;", 0xA5D7, true},     {"&Omega;", 0xA5D8, true},
+    {"&prime;", 0xA1C7, true},   {"&Prime;", 0xA1C8, true},
 };
 
 constexpr size_t kLongestEntityName = [] {
@@ -68,8 +60,8 @@ constexpr size_t kLongestEntityName = [] {
 // Tags that end a line, compared as prefixes. "<pre" needs no row: "<p" covers it. "<td" and
 // the headings need a look at the byte after the prefix and are tested apart.
 constexpr std::string_view kBlockTags[] = {
-    "<li",    "</pre",   "<br>",     "</dt>",   "<dt",        "</table>",    "</th>",
-    "<p",     "<dl>",    "<ul>",     "</ul>",   "</div>",     "</head>",     "<title>",
+    "<li",      "</pre",   "<br>",       "</dt>",       "<dt",           "</table>", "</th>",
+    "<p",       "<dl>",    "<ul>",       "</ul>",       "</div>",        "</head>",  "<title>",
     "</title>", "</body>", "<img align", "<blockquote", "</blockquote>",
 };
 
@@ -94,10 +86,8 @@ class HtmlStripper {
     while (pos_ < size_) {
       // An XMP tag hands the byte behind it straight on to the tag or text handling below.
       if (text_[pos_] == '<' && SwitchVerbatim() && pos_ >= size_) break;
-      if (text_[pos_] == '<' && !verbatim_)
-        HandleTag();
-      else
-        HandleText();
+      if (text_[pos_] == '<' && !verbatim_) HandleTag();
+      else HandleText();
     }
     out_ += '\n';
     return std::move(out_);
@@ -116,8 +106,7 @@ class HtmlStripper {
 
   bool MatchesEntity(const Entity& entity) const {
     if (!entity.exactCase) return Matches(entity.name);
-    return size_ - pos_ >= entity.name.size() &&
-           std::memcmp(text_ + pos_, entity.name.data(), entity.name.size()) == 0;
+    return size_ - pos_ >= entity.name.size() && std::memcmp(text_ + pos_, entity.name.data(), entity.name.size()) == 0;
   }
 
   // Every name ends at its only ';', so only rows as long as the text up to its first ';'
@@ -139,8 +128,8 @@ class HtmlStripper {
   bool IsBlockTag() const {
     for (std::string_view tag : kBlockTags)
       if (Matches(tag)) return true;
-    return ByteAfterIs("<td", [](unsigned char c) { return c == '>' || c == ' '; }) ||
-           ByteAfterIs("</h", IsDigit) || ByteAfterIs("<h", IsDigit);
+    return ByteAfterIs("<td", [](unsigned char c) { return c == '>' || c == ' '; }) || ByteAfterIs("</h", IsDigit) ||
+           ByteAfterIs("<h", IsDigit);
   }
 
   // Moves just past the next `c` (to the end when there is none), then optionally over blanks,
@@ -153,8 +142,7 @@ class HtmlStripper {
 
   void SkipScript() {
     constexpr std::string_view kScriptEnd = "</script>";
-    for (size_t at = FindByte(text_, pos_ + 1, size_, '<'); at < size_;
-         at = FindByte(text_, at + 1, size_, '<')) {
+    for (size_t at = FindByte(text_, pos_ + 1, size_, '<'); at < size_; at = FindByte(text_, at + 1, size_, '<')) {
       if (Matches(at, kScriptEnd)) {
         pos_ = at + kScriptEnd.size();
         return;
@@ -164,12 +152,9 @@ class HtmlStripper {
   }
 
   bool SwitchVerbatim() {
-    if (Matches("<xmp>"))
-      verbatim_ = true;
-    else if (Matches("</xmp>"))
-      verbatim_ = false;
-    else
-      return false;
+    if (Matches("<xmp>")) verbatim_ = true;
+    else if (Matches("</xmp>")) verbatim_ = false;
+    else return false;
     SkipPast('>', !pre_);
     return true;
   }
@@ -188,10 +173,8 @@ class HtmlStripper {
     const bool listItem = Matches("<li");
     if (IsBlockTag()) {
       if (listItem && !out_.empty() && out_.back() != '\n') out_ += '\n';
-      if (Matches("<pre"))
-        pre_ = true;
-      else if (Matches("</pre"))
-        pre_ = false;
+      if (Matches("<pre")) pre_ = true;
+      else if (Matches("</pre")) pre_ = false;
       out_ += '\n';
     }
     if (Matches("<hr ")) {

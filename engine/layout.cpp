@@ -4,9 +4,7 @@
 
 namespace lumora {
 
-int TGridMetrics::PageLines(int clientHeight) const {
-  return (clientHeight - TopGap) / std::max(1, LineHeight());
-}
+int TGridMetrics::PageLines(int clientHeight) const { return (clientHeight - TopGap) / std::max(1, LineHeight()); }
 
 int TGridMetrics::PageCols(int clientWidth) const {
   const int pitch = ColumnPitch();
@@ -46,10 +44,18 @@ int GetStrPos(const unsigned char* text, int length, int count, int mode, int ta
       ++column;
     }
     switch (mode) {
-      case spColumnStart: if (column >= count) return startColumn; break;
-      case spColumnEnd: if (column >= count) return column; break;
-      case spColumnToByte: if (column >= count) return start; break;
-      case spByteToCharEnd: if (index >= count) return index; break;
+      case spColumnStart:
+        if (column >= count) return startColumn;
+        break;
+      case spColumnEnd:
+        if (column >= count) return column;
+        break;
+      case spColumnToByte:
+        if (column >= count) return start;
+        break;
+      case spByteToCharEnd:
+        if (index >= count) return index;
+        break;
     }
   }
   switch (mode) {

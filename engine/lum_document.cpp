@@ -11,8 +11,9 @@
 #include <cstring>
 #include <new>
 
-#include "engine/document_form.h"
+#include "base/text_util.h"
 #include "engine/display_line.h"
+#include "engine/document_form.h"
 #include "engine/file_type.h"
 #include "engine/han_code.h"
 #include "engine/han_convert.h"
@@ -20,7 +21,6 @@
 #include "engine/html_strip.h"
 #include "engine/kanji_table.h"
 #include "engine/layout.h"
-#include "base/text_util.h"
 #include "engine/unicode_text.h"
 
 namespace lumora {
@@ -129,8 +129,8 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   LoadLoss = TContentLoss();
   LoadLoss.Format = !checked->TempFileName.empty();
   if (IsUnicode()) {
-    textLength = int(UnicodeToKsText(Encoding, buffer.get() + UnicodeBom, size_t(textLength - UnicodeBom),
-                                     buffer.get(), UnkeptChars));
+    textLength = int(UnicodeToKsText(Encoding, buffer.get() + UnicodeBom, size_t(textLength - UnicodeBom), buffer.get(),
+                                     UnkeptChars));
     LoadLoss.Characters = UnkeptChars;
   }
   if (textLength > 0 && buffer[textLength - 1] == kOldEndOfFile) buffer[textLength - 1] = ' ';
@@ -305,9 +305,7 @@ void TLumDocument::GetBlockPos() {
   const int start = std::min(BlockStart, BlockEnd), end = std::max(BlockStart, BlockEnd);
   BlockStartLine = GetCurLinePos(start);
   BlockEndLine = GetCurLinePos(end);
-  auto offsetIn = [this](int line, int pointer) {
-    return std::clamp(pointer - LineStart[line], 0, GetTextLen(line));
-  };
+  auto offsetIn = [this](int line, int pointer) { return std::clamp(pointer - LineStart[line], 0, GetTextLen(line)); };
   BlockStartOffset = LineCount ? offsetIn(BlockStartLine, start) : 0;
   BlockEndOffset = LineCount ? offsetIn(BlockEndLine, end) : 0;
   // A column block that ends at the start of a line does not include that line.
@@ -352,7 +350,9 @@ int TLumDocument::LineCode(int line) const {
 
 int TLumDocument::GetBlockStr(std::string& text, int targetCode) const {
   int source = HanCode;
-  if (source == hcMix) source = DetectHanCode(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), false, ShiftJisCheck());
+  if (source == hcMix)
+    source =
+        DetectHanCode(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), false, ShiftJisCheck());
   std::string room;
   return ConvertPiece(text, source, targetCode, room);
 }

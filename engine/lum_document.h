@@ -28,8 +28,8 @@ class TLumDocument {
   static constexpr long long kMaxTextBytes = 2147483647LL - kSpareBytes - 16;
 
   // Options shared by every document of the run.
-  static bool ReadBinary;     // open files that look binary
-  static bool JisFileExist;   // the kanji table file exists: Shift-JIS detection is on
+  static bool ReadBinary;    // open files that look binary
+  static bool JisFileExist;  // the kanji table file exists: Shift-JIS detection is on
 
   TLumDocument();
   ~TLumDocument();

@@ -12,11 +12,25 @@ using Bytes = std::string_view;
 
 bool IsDelimiter(unsigned char c) {
   switch (c) {
-    case '\t': case '\n': case '\r': case ' ': case '"': case '\'': case '(': case ')': case '*':
-    case ',': case ';': case '<': case '=': case '>': case '[': case ']': case '{': case '}':
-      return true;
-    default:
-      return false;
+    case '\t':
+    case '\n':
+    case '\r':
+    case ' ':
+    case '"':
+    case '\'':
+    case '(':
+    case ')':
+    case '*':
+    case ',':
+    case ';':
+    case '<':
+    case '=':
+    case '>':
+    case '[':
+    case ']':
+    case '{':
+    case '}': return true;
+    default: return false;
   }
 }
 
@@ -71,8 +85,8 @@ EndCut CutByEndRule(Bytes word) {
   return cut;
 }
 
-constexpr Bytes kPrefixes[] = {"www",  "file", "mailto", "gopher", "http",   "https",
-                               "news", "nntp", "ftp",    "telnet", "wais",   "mms"};
+constexpr Bytes kPrefixes[] = {"www",  "file", "mailto", "gopher", "http", "https",
+                               "news", "nntp", "ftp",    "telnet", "wais", "mms"};
 
 bool HasKnownPrefix(Bytes word) {
   for (const Bytes prefix : kPrefixes) {
@@ -141,10 +155,10 @@ std::string GetUrlString(int& pos, const unsigned char* line, int& length, int& 
 
   const Bytes word(reinterpret_cast<const char*>(line) + first, size_t(end - first));
   const EndCut cut = CutByEndRule(word);
-  const int found = HasKnownPrefix(word)  ? ukPrefix
-                    : IsMailAddress(word) ? ukMail
+  const int found = HasKnownPrefix(word)    ? ukPrefix
+                    : IsMailAddress(word)   ? ukMail
                     : IsBareHost(word, cut) ? ukHost
-                                          : ukNone;
+                                            : ukNone;
   if (found == ukNone) return {};
   kind = found;
   pos = first;

@@ -21,9 +21,7 @@ constexpr size_t kMaxFontPath = 259;
 
 const char* CatalogueName(bool dot24) { return dot24 ? "Font24.ini" : "Font.ini"; }
 
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
+bool EqualIgnoringCase(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 bool EndsWithIgnoringCase(const std::string& name, const std::string& suffix) {
   return name.size() >= suffix.size() && EqualIgnoringCase(name.substr(name.size() - suffix.size()), suffix);

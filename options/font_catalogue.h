@@ -46,9 +46,9 @@ struct TFontList {
 };
 
 struct TFontLists {
-  bool Dot24 = false;       // the 24-dot set (BitmapFont24) was in use when the lists were filled
-  std::string FontFolder;   // with a trailing slash
-  std::string Catalogue;    // the catalogue file read
+  bool Dot24 = false;                           // the 24-dot set (BitmapFont24) was in use when the lists were filled
+  std::string FontFolder;                       // with a trailing slash
+  std::string Catalogue;                        // the catalogue file read
   std::array<TFontList, kFontKindCount> Lists;  // index: kind - 1
 
   TFontList& Of(int kind) { return Lists[size_t(kind - 1)]; }

@@ -71,8 +71,9 @@ std::vector<std::string> FontSetFiles(const std::string& name, std::string& prob
   for (int kind = 1; kind <= kFontKindCount; ++kind) {
     const std::string entry = name + FontExtension(kind, false);
     const std::vector<std::string> entries = ReadFontEntries(catalogue, kind);
-    const bool listed = std::any_of(entries.begin(), entries.end(),
-                                    [&](const std::string& listedEntry) { return TIniFile::SameName(listedEntry, entry); });
+    const bool listed = std::any_of(entries.begin(), entries.end(), [&](const std::string& listedEntry) {
+      return TIniFile::SameName(listedEntry, entry);
+    });
     const std::string found = FindNameIgnoringCase(folder, entry);
     if (!listed || found.empty()) {
       problem = entry + (listed ? " is missing" : " is not in Font.ini");

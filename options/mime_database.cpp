@@ -44,7 +44,8 @@ std::string KnownType(const std::string& extension) {
       const size_t second = first == std::string::npos ? first : line.find(':', first + 1);
       if (second == std::string::npos) continue;
       const size_t third = line.find(':', second + 1);
-      const std::string glob = line.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1);
+      const std::string glob =
+          line.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1);
       const bool caseSensitive = third != std::string::npos && line.find("cs", third) != std::string::npos;
       if (caseSensitive ? glob != pattern : strcasecmp(glob.c_str(), pattern.c_str()) != 0) continue;
       const long weight = ReadNumber(line.c_str());
@@ -71,8 +72,7 @@ bool IsTextType(const std::string& type) {
       std::ifstream subclasses(folder + "/mime/subclasses");
       for (std::string line; std::getline(subclasses, line);) {
         const size_t blank = line.find(' ');
-        if (blank != std::string::npos && line.substr(0, blank) == current)
-          pending.push_back(line.substr(blank + 1));
+        if (blank != std::string::npos && line.substr(0, blank) == current) pending.push_back(line.substr(blank + 1));
       }
     }
   }
@@ -95,10 +95,16 @@ std::string XmlEscaped(const std::string& text) {
 std::string XmlUnescaped(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 5, "&amp;") == 0) { out += '&'; i += 4; }
-    else if (text.compare(i, 4, "&lt;") == 0) { out += '<'; i += 3; }
-    else if (text.compare(i, 4, "&gt;") == 0) { out += '>'; i += 3; }
-    else out += text[i];
+    if (text.compare(i, 5, "&amp;") == 0) {
+      out += '&';
+      i += 4;
+    } else if (text.compare(i, 4, "&lt;") == 0) {
+      out += '<';
+      i += 3;
+    } else if (text.compare(i, 4, "&gt;") == 0) {
+      out += '>';
+      i += 3;
+    } else out += text[i];
   }
   return out;
 }
@@ -147,11 +153,16 @@ std::string PackageText(const std::set<std::string>& extensions) {
       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
   for (const std::string& extension : extensions) {
     const std::string escaped = XmlEscaped(extension);
-    text += "  <mime-type type=\"" + OwnType(extension) + "\">\n"
-            "    <comment>" + escaped + " document</comment>\n"
+    text += "  <mime-type type=\"" + OwnType(extension) +
+            "\">\n"
+            "    <comment>" +
+            escaped +
+            " document</comment>\n"
             "    <sub-class-of type=\"text/plain\"/>\n"
             "    <generic-icon name=\"text-x-generic\"/>\n"
-            "    <glob pattern=\"*." + escaped + "\"/>\n"
+            "    <glob pattern=\"*." +
+            escaped +
+            "\"/>\n"
             "  </mime-type>\n";
   }
   return text + "</mime-info>\n";

@@ -27,10 +27,8 @@ std::string JoinFilter(const TFilterGrid& grid) {
   // character stays whole, whatever its trail byte looks like.
   for (size_t i = 0; i < joined.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(joined[i]);
-    if (c >= 0x80 && i + 1 < joined.size() && joined[i + 1] != 0)
-      ++i;
-    else
-      joined[i] = char(FoldAscii(c));
+    if (c >= 0x80 && i + 1 < joined.size() && joined[i + 1] != 0) ++i;
+    else joined[i] = char(FoldAscii(c));
   }
   return joined;
 }

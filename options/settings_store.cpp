@@ -165,7 +165,9 @@ constexpr TOptionKey FlagKey(const char* name, bool TSettings::*field) {
 constexpr TOptionKey TextKey(const char* name, std::string TSettings::*field) {
   return {name, TKeyKind::Text, nullptr, nullptr, field, 0, 0, false};
 }
-constexpr TOptionKey SpecialKey(const char* name, TKeyKind kind) { return {name, kind, nullptr, nullptr, nullptr, 0, 0, false}; }
+constexpr TOptionKey SpecialKey(const char* name, TKeyKind kind) {
+  return {name, kind, nullptr, nullptr, nullptr, 0, 0, false};
+}
 
 // Every key of section "Option" in the file's order: writing goes down this list (a key the
 // file lacks is added at the end of the section), and reading takes every key from it.
@@ -233,12 +235,9 @@ constexpr TOptionKey kOptionKeys[] = {
 // A whole-number option; missing or unreadable, it is the record's default.
 void ReadNumberOption(const TIniFile& ini, const TOptionKey& key, TViewerOptions& o) {
   const std::int32_t value = ReadInt(ini, kOption, key.Name, TViewerOptions().*key.Number);
-  if (key.Kind == TKeyKind::Ranged)
-    o.*key.Number = std::clamp(value, key.Low, key.High);
-  else if (key.Kind == TKeyKind::Choice)
-    o.*key.Number = value != 0 ? 1 : 0;
-  else
-    o.*key.Number = value;
+  if (key.Kind == TKeyKind::Ranged) o.*key.Number = std::clamp(value, key.Low, key.High);
+  else if (key.Kind == TKeyKind::Choice) o.*key.Number = value != 0 ? 1 : 0;
+  else o.*key.Number = value;
 }
 
 void ReadOptionKey(const TIniFile& ini, const TOptionKey& key, const TSettings& d, TSettings& s) {

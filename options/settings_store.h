@@ -41,7 +41,7 @@ struct TSettings {
   std::string BitmapSpcFont = "Default";
   std::int16_t HanFontIndex = 0;
   std::int16_t EngFontIndex = 0;
-  std::string Editor;  // empty: the desktop's application for the document
+  std::string Editor;                        // empty: the desktop's application for the document
   std::vector<TRecentFile> RecentFiles;      // most recent first
   std::vector<std::string> FavoriteFolders;  // head of the favourites menu first
   std::string Filter = kDefaultOpenFilter;

@@ -123,18 +123,19 @@ TShellMessage CheckProgram(const std::string& programPath) {
 // Programs that open a file with the desktop's own choice of application: as the handler of
 // an entry for every file they may choose that entry again, and start themselves endlessly.
 bool IsDesktopOpener(const std::string& path) {
-  static const std::set<std::string> kOpeners = {"xdg-open", "gio", "gvfs-open", "gnome-open", "kde-open",
-                                                 "kde-open5", "kioclient", "kioclient5", "exo-open",
-                                                 "mimeopen", "mimeo", "see", "run-mailcap"};
+  static const std::set<std::string> kOpeners = {"xdg-open",  "gio",       "gvfs-open",  "gnome-open", "kde-open",
+                                                 "kde-open5", "kioclient", "kioclient5", "exo-open",   "mimeopen",
+                                                 "mimeo",     "see",       "run-mailcap"};
   return kOpeners.count(fs::path(path).filename().string()) > 0;
 }
 
 TShellMessage CheckEditor(const std::string& editorPath) {
   if (editorPath.empty() || IsDesktopOpener(editorPath))
-    return Refused("편집기 경로를 먼저 입력하세요. 비어 있거나 바탕화면의 열기 프로그램(xdg-open 등)이면 파일을 "
-                   "다시 자기에게 넘기므로 등록하지 않았습니다.",
-                   "Enter the editor's path first: with none, or with the desktop's opener (xdg-open and "
-                   "the like), the entry would hand the file back to itself; nothing was registered.");
+    return Refused(
+        "편집기 경로를 먼저 입력하세요. 비어 있거나 바탕화면의 열기 프로그램(xdg-open 등)이면 파일을 "
+        "다시 자기에게 넘기므로 등록하지 않았습니다.",
+        "Enter the editor's path first: with none, or with the desktop's opener (xdg-open and "
+        "the like), the entry would hand the file back to itself; nothing was registered.");
   if (FitsCommand(editorPath)) return {};
   return Refused("편집기 경로에 따옴표나 줄바꿈은 쓸 수 없습니다. 등록하지 않았습니다.",
                  "The editor path cannot hold quotes or line breaks; nothing was registered.");
@@ -274,10 +275,8 @@ TShellMessage RegisterExtensions(const TExtensionBoxes& boxes, const std::string
     if (std::find(classTypes.begin(), classTypes.end(), type) == classTypes.end()) classTypes.push_back(type);
   }
   SetDesktopEntry(entry, kClassName, ExecLine(programPath));
-  if (classTypes.empty())
-    entry.Remove(kEntryGroup, "MimeType");
-  else
-    entry.Set(kEntryGroup, "MimeType", JoinDesktopList(classTypes));
+  if (classTypes.empty()) entry.Remove(kEntryGroup, "MimeType");
+  else entry.Set(kEntryGroup, "MimeType", JoinDesktopList(classTypes));
 
   if (packageChanged) files.push_back({MimePackagePath(), PackageText(packaged)});
   files.push_back({EntryPath(kClassId), entry.Text()});
@@ -298,20 +297,16 @@ TShellMessage RemoveExtensions(const TExtensionBoxes& boxes, const std::string& 
     if (!DefaultIsOurs(mimeApps, type)) continue;  // another program's, or none
     std::vector<std::string> apps = SplitDesktopList(mimeApps.Get(kDefaultsGroup, type));
     apps.erase(std::remove(apps.begin(), apps.end(), kClassId), apps.end());
-    if (apps.empty())
-      mimeApps.Remove(kDefaultsGroup, type);
-    else
-      mimeApps.Set(kDefaultsGroup, type, JoinDesktopList(apps));
+    if (apps.empty()) mimeApps.Remove(kDefaultsGroup, type);
+    else mimeApps.Set(kDefaultsGroup, type, JoinDesktopList(apps));
     classTypes.erase(std::remove(classTypes.begin(), classTypes.end(), type), classTypes.end());
     changed = true;
   }
   if (!changed) return {};
   std::vector<TPendingFile> files = {{MimeAppsPath(), mimeApps.Text()}};
   if (entry.HasGroup(kEntryGroup)) {
-    if (classTypes.empty())
-      entry.Remove(kEntryGroup, "MimeType");
-    else
-      entry.Set(kEntryGroup, "MimeType", JoinDesktopList(classTypes));
+    if (classTypes.empty()) entry.Remove(kEntryGroup, "MimeType");
+    else entry.Set(kEntryGroup, "MimeType", JoinDesktopList(classTypes));
     files.push_back({EntryPath(kClassId), entry.Text()});
   }
   return WriteAll(files);

@@ -21,8 +21,8 @@ constexpr int kOtherExtensionBox = 8;  // CheckBox9, "Other": the text of OtherE
 using TExtensionBoxes = std::array<bool, kExtensionBoxCount>;
 
 struct TShellState {
-  bool View = false;  // chkView
-  bool Memo = false;  // chkMemo
+  bool View = false;             // chkView
+  bool Memo = false;             // chkMemo
   TExtensionBoxes Extensions{};  // "Other" is never checked by reading
 };
 

@@ -11,7 +11,7 @@ struct TViewerOptions {
   std::int32_t Left = 50;
   std::int32_t Top = 10;
   std::int32_t SaveSize = 1;
-  std::int32_t Width = 581;   // the main window's design size
+  std::int32_t Width = 581;  // the main window's design size
   std::int32_t Height = 455;
   std::int32_t WindowState = 0;  // 2 maximized; other values leave the window normal
   std::int32_t LineSpace = 4;
@@ -43,12 +43,12 @@ struct TViewerOptions {
   std::int32_t EscKey = 1;
   std::int32_t Wheel = 0;
   std::int32_t ScrollDirection = 0;
-  std::int32_t LeftButton = 1;    // TMouseMode: mmUpDownScroll
+  std::int32_t LeftButton = 1;  // TMouseMode: mmUpDownScroll
   std::int32_t MiddleButton = 1;
-  std::int32_t RightButton = 7;   // mmPopupMenu
+  std::int32_t RightButton = 7;  // mmPopupMenu
   std::int32_t MouseExit = 0;
   std::int32_t AutoCopy = 0;
-  std::int32_t ScrollMode = 0;    // TScrollMode
+  std::int32_t ScrollMode = 0;  // TScrollMode
   std::int32_t BlockAutoPopup = 0;
   std::int32_t LeftRightScroll = 0;
   std::int32_t BlockAutoFree = 0;

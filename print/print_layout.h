@@ -10,14 +10,14 @@ namespace lumora {
 
 // What the dialog's controls and the document's view decide.
 struct TPrintChoices {
-  int MarginX = 5;   // screen pixels before scaling
+  int MarginX = 5;  // screen pixels before scaling
   int MarginY = 20;
-  int Scale = 3;     // size item index + 1
+  int Scale = 3;  // size item index + 1
   int Columns = 2;
   bool Head = true;
   bool Tail = true;
   bool TailIsText = false;  // the tail text instead of the page number
-  int CharW = 8;     // one character column on the screen
+  int CharW = 8;            // one character column on the screen
   int CharH = 16;
   int CharSpace = 0;  // the view's spacing
   int LineSpace = 0;
@@ -34,12 +34,12 @@ struct TPrintLayout {
   int CellW = 0, CellH = 0;
   int DevCellW = 0, DevCellH = 0;
   int Columns = 1;
-  int LineChars = 0;  // character columns across the usable page
-  int Rows = 0;       // rows of a column, head and tail rows included
-  int BodyRows = 0;   // text lines per column
+  int LineChars = 0;                                // character columns across the usable page
+  int Rows = 0;                                     // rows of a column, head and tail rows included
+  int BodyRows = 0;                                 // text lines per column
   int LineWidth = 0, ColumnHeight = 0;              // device
   int ScreenLineWidth = 0, ScreenColumnHeight = 0;  // screen
-  int TailKind = 0;   // 0 no tail, 1 the tail text, 2 the page number
+  int TailKind = 0;                                 // 0 no tail, 1 the tail text, 2 the page number
   int Head = 0, Tail = 0;
 
   // A page holds a text line in every column, each at least one character wide and no wider

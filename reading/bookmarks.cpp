@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "base/atomic_file.h"
+#include "base/read_number.h"
+#include "base/text_util.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
 #include "engine/han_convert.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
-#include "base/text_util.h"
-#include "base/read_number.h"
 
 namespace lumora {
 namespace {

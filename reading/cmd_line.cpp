@@ -30,10 +30,8 @@ int TCmdLine::IndexOfKey(const std::string& key) const {
 int TCmdLine::SetValue(const std::string& key, const std::string& value) {
   if (Count() >= capacity_ || key.empty()) return 0;
   const auto place = LowerBound(entries_, key);
-  if (place != entries_.end() && place->first == key)
-    place->second = value;
-  else
-    entries_.insert(place, {key, value});
+  if (place != entries_.end() && place->first == key) place->second = value;
+  else entries_.insert(place, {key, value});
   return Count();
 }
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "base/atomic_file.h"
 #include "base/ascii_fold.h"
+#include "base/atomic_file.h"
 #include "base/text_lines.h"
 
 namespace lumora {
@@ -28,9 +28,7 @@ int TFindHistory::Add(const std::string& word) {
   return 0;
 }
 
-void TFindHistory::LoadText(const std::string& text) {
-  items_ = SplitLines(text);
-}
+void TFindHistory::LoadText(const std::string& text) { items_ = SplitLines(text); }
 
 bool TFindHistory::Load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

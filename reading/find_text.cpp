@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/ascii_fold.h"
+#include "base/read_number.h"
 #include "engine/han_convert.h"
 #include "engine/han_detect.h"
 #include "engine/lum_document.h"
-#include "base/ascii_fold.h"
-#include "base/read_number.h"
 
 namespace lumora {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/han_convert.h"
-#include "engine/han_detect.h"
-#include "engine/program_home.h"
 #include "base/ini_file.h"
 #include "base/read_number.h"
 #include "base/split.h"
+#include "engine/han_convert.h"
+#include "engine/han_detect.h"
+#include "engine/program_home.h"
 
 namespace lumora {
 namespace {
@@ -89,8 +89,7 @@ const char* PatternTextMessage(TPatternTextError error, bool english) {
       return english ? "A list type text cannot be longer than 99 bytes." : "제목 유형은 99바이트보다 길 수 없습니다.";
     case ptComma:
       return english ? "A list type text cannot hold a comma (,)." : "제목 유형에는 쉼표(,)를 쓸 수 없습니다.";
-    case ptOk:
-      break;
+    case ptOk: break;
   }
   return "";
 }
@@ -144,10 +143,8 @@ bool ParseListType(const std::string& version, const std::string& value, TListTy
   if (!present()) return false;
   const bool firstVersion = version == "1.0";
   if (!firstVersion && version != "2.0") type.DelLen = number();
-  if (firstVersion)
-    type.UseList = 1;
-  else if (present())
-    type.UseList = number();
+  if (firstVersion) type.UseList = 1;
+  else if (present()) type.UseList = number();
   if (present()) type.TitleLine = number();
   if (!present()) return false;
   type.ShowLine = number();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/text_util.h"
 #include "engine/han_convert.h"
 #include "engine/han_detect.h"
 #include "engine/lum_document.h"
-#include "base/text_util.h"
 
 namespace lumora {
 namespace {

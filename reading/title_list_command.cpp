@@ -1,9 +1,9 @@
 #include "reading/title_list_command.h"
 
+#include "base/ini_file.h"
 #include "engine/display_line.h"
 #include "engine/kanji_table.h"
 #include "engine/lum_document.h"
-#include "base/ini_file.h"
 #include "reading/list_types.h"
 #include "reading/title_list.h"
 

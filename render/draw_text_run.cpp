@@ -68,20 +68,23 @@ void DrawWindowCharacter(TGridCanvas& canvas, int x, int y, char32_t ch, int cel
   if (!canvas.Font) return;
   const TGlyphMask* box = canvas.Font->BoxGlyph(ch, cellWidth);
   canvas.DrawMask(x, y, box ? *box : canvas.Font->Glyph(ch));
-  if (box && RunsDown(ch)) ExtendDown(canvas, x, y, box->Width, box->Height, box->Bits.data(), box->BytesPerRow(), metrics);
+  if (box && RunsDown(ch))
+    ExtendDown(canvas, x, y, box->Width, box->Height, box->Bits.data(), box->BytesPerRow(), metrics);
 }
 
 void DrawBitmapGlyph(TGridCanvas& canvas, int x, int y, const TGlyphImage& glyph, char32_t ch,
                      const TRunMetrics& metrics) {
   canvas.DrawBits(x, y, glyph.width, glyph.height, glyph.bits.data(), glyph.BytesPerRow());
-  if (RunsDown(ch)) ExtendDown(canvas, x, y, glyph.width, glyph.height, glyph.bits.data(), glyph.BytesPerRow(), metrics);
+  if (RunsDown(ch))
+    ExtendDown(canvas, x, y, glyph.width, glyph.height, glyph.bits.data(), glyph.BytesPerRow(), metrics);
 }
 
 }  // namespace
 
-void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, bool singleByte, int fontType,
-                 int code, const TRunMetrics& metrics) {
-  if (y >= canvas.Height() || y + std::max(metrics.CharHeight, 24) + metrics.LineSpace <= 0) return;  // the row is not on the surface
+void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, bool singleByte, int fontType, int code,
+                 const TRunMetrics& metrics) {
+  if (y >= canvas.Height() || y + std::max(metrics.CharHeight, 24) + metrics.LineSpace <= 0)
+    return;  // the row is not on the surface
   const bool windowFont = fontType == ftTrueType;
   const int pitch = metrics.ColumnWidth + metrics.CharSpace;
   const int tabSize = std::max(1, metrics.TabSize);

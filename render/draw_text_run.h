@@ -22,7 +22,7 @@ struct TRunMetrics {
 // line's code (4: Shift-JIS, whose kept kanji are drawn as themselves). CR, LF, blanks and
 // TABs draw nothing. The vertical strokes of line characters (│ ┌ ├ └) run on through the
 // line spacing below their cells, so that they join the line below.
-void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, bool singleByte, int fontType,
-                 int code, const TRunMetrics& metrics);
+void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, bool singleByte, int fontType, int code,
+                 const TRunMetrics& metrics);
 
 }  // namespace lumora

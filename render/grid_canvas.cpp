@@ -62,7 +62,8 @@ void TMonoCanvas::DrawBits(int x, int y, int width, int height, const unsigned c
       }
       for (int bit = 0; bit < 8; ++bit) {  // the glyph crosses an edge of the image
         const int pixel = px + bit;
-        if ((byte & (0x80 >> bit)) && pixel >= 0 && pixel < imageWidth) target[pixel >> 3] |= (unsigned char)(0x80 >> (pixel & 7));
+        if ((byte & (0x80 >> bit)) && pixel >= 0 && pixel < imageWidth)
+          target[pixel >> 3] |= (unsigned char)(0x80 >> (pixel & 7));
       }
     }
   }
@@ -161,7 +162,8 @@ void TPainterCanvas::DrawBits(int x, int y, int width, int height, const unsigne
   for (int r = 0; r < height; ++r) {
     unsigned char* line = glyph.scanLine(r);
     std::memset(line, 0, size_t(glyph.bytesPerLine()));
-    for (int k = 0; k < bytesPerRow && 8 * k < width; ++k) line[k] = RowByte(bits + size_t(r) * size_t(bytesPerRow), k, width);
+    for (int k = 0; k < bytesPerRow && 8 * k < width; ++k)
+      line[k] = RowByte(bits + size_t(r) * size_t(bytesPerRow), k, width);
   }
   painter_.save();
   painter_.setClipRect(0, 0, Width(), Height());

@@ -1,10 +1,10 @@
 #include "render/ks_qstring.h"
 
-#include "render/path_text.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
 #include "engine/ks_unicode.h"
 #include "engine/lum_document.h"
+#include "render/path_text.h"
 
 namespace lumora {
 

@@ -84,7 +84,8 @@ TGlyphMask TWindowFontGlyphs::Rasterise(char32_t ch) const {
     const QRgb* aliasedLine = reinterpret_cast<const QRgb*>(aliased.constScanLine(y));
     for (int x = 0; x < mask.Width; ++x) {
       mask.Alpha[size_t(y) * size_t(mask.Width) + size_t(x)] = (unsigned char)qAlpha(smoothLine[x]);
-      if (qAlpha(aliasedLine[x]) >= 128) mask.Bits[size_t(y) * size_t(mask.BytesPerRow()) + size_t(x / 8)] |= (unsigned char)(0x80 >> (x % 8));
+      if (qAlpha(aliasedLine[x]) >= 128)
+        mask.Bits[size_t(y) * size_t(mask.BytesPerRow()) + size_t(x / 8)] |= (unsigned char)(0x80 >> (x % 8));
     }
   }
   return mask;

@@ -35,7 +35,7 @@ class TWindowFontGlyphs {
   TGlyphMask Rasterise(char32_t ch) const;
 
   QFont font_;
-  std::vector<std::unique_ptr<TPage>> pages_;  // by ch / 256
+  std::vector<std::unique_ptr<TPage>> pages_;             // by ch / 256
   std::map<std::pair<char32_t, int>, TGlyphMask> boxes_;  // by character and cell width
 };
 

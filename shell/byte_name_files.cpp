@@ -13,8 +13,8 @@
 #include <memory>
 #include <mutex>
 
-#include "render/path_text.h"
 #include "render/ks_qstring.h"
+#include "render/path_text.h"
 
 namespace lumora {
 namespace {

@@ -108,8 +108,8 @@ bool MoveToTrash(const std::string& path) {
     const std::string uid = std::to_string(getuid());
     const std::string shared = (top == "/" ? "" : top) + "/.Trash";
     struct stat sharedInfo;
-    const bool sharedUsable = lstat(shared.c_str(), &sharedInfo) == 0 && S_ISDIR(sharedInfo.st_mode) &&
-                              (sharedInfo.st_mode & S_ISVTX);
+    const bool sharedUsable =
+        lstat(shared.c_str(), &sharedInfo) == 0 && S_ISDIR(sharedInfo.st_mode) && (sharedInfo.st_mode & S_ISVTX);
     trash = sharedUsable ? shared + "/" + uid : (top == "/" ? "" : top) + "/.Trash-" + uid;
     if (!MakeTrash(trash) || !SameDevice(trash, folderInfo.st_dev)) return false;
     recorded = path.substr(top == "/" ? 1 : top.size() + 1);
@@ -129,7 +129,8 @@ bool MoveToTrash(const std::string& path) {
     const bool closed = close(fd) == 0;
     const std::string target = trash + "/files/" + candidate;
     struct stat taken;
-    if (written && closed && lstat(target.c_str(), &taken) != 0 && rename(path.c_str(), target.c_str()) == 0) return true;
+    if (written && closed && lstat(target.c_str(), &taken) != 0 && rename(path.c_str(), target.c_str()) == 0)
+      return true;
     unlink(infoPath.c_str());
     if (!written || !closed || lstat(target.c_str(), &taken) != 0) return false;
   }

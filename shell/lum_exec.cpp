@@ -24,8 +24,8 @@ namespace {
 
 bool IsPrivateFolder(const std::string& folder) {
   struct stat info {};
-  return !folder.empty() && lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-         info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+  return !folder.empty() && lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+         (info.st_mode & 077) == 0;
 }
 
 // ":0.0" and ":0" are the same X display.
@@ -121,7 +121,8 @@ int TLumExec::Open() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return 0;
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != geteuid()) {
       close(fd);
       return 0;
@@ -195,7 +196,8 @@ TLumExec::THandOverResult TLumExec::HandOver(const std::string& path, int timeou
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     result = hoNoAnswer;
     for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       pollfd wait{fd, POLLIN, 0};
       const int ready = poll(&wait, 1, int(std::max<long long>(0, left.count())));
       if (ready < 0 && errno == EINTR) continue;

@@ -27,8 +27,8 @@ class TLumExec {
   TLumExec(const TLumExec&) = delete;
   TLumExec& operator=(const TLumExec&) = delete;
 
-  // Closes, then finds the link's place (InstanceChannelBase) and takes the instance lock. 0 when this process now holds it (Owner()) or when
-  // the link cannot be made here (no private folder: the start runs on its own); otherwise
+  // Closes, then finds the link's place (InstanceChannelBase) and takes the instance lock. 0 when this process now
+  // holds it (Owner()) or when the link cannot be made here (no private folder: the start runs on its own); otherwise
   // the number of the instance that holds it, -1 while that one has not written it yet.
   int Open();
   // Stops being the instance: the socket and the lock file go, the lock is released.

@@ -6,9 +6,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
@@ -17,27 +16,27 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 
 #include "base/clamp.h"
 #include "chrome/application_main_form.h"
 #include "chrome/file_drag.h"
+#include "chrome/interface_language.h"
 #include "chrome/my_tray_icon.h"
-#include "render/path_text.h"
 #include "engine/bitmap_font.h"
 #include "engine/lum_document.h"
 #include "engine/program_home.h"
-#include "view/lum_view.h"
 #include "options/ui/apply_view_settings.h"
+#include "render/path_text.h"
 #include "shell/instance_channel.h"
-#include "chrome/interface_language.h"
 #include "shell/lum_exec.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 
-TMainForm::TMainForm(TLumExec& exec, const TRawCommandLine& commandLine, TInstanceListener* listener,
-                     QWidget* parent)
+TMainForm::TMainForm(TLumExec& exec, const TRawCommandLine& commandLine, TInstanceListener* listener, QWidget* parent)
     : QMainWindow(parent), exec_(exec), documentArea_(new QStackedWidget) {
   setGeometry(283, 158, 581, 455);
   QPalette colours = palette();
@@ -141,8 +140,7 @@ void TMainForm::FormCreate(const TRawCommandLine& commandLine, TInstanceListener
   PrepareBitmapFonts(Settings);
   CreateFileDrag();
   TLumDocument::JisFileExist = std::filesystem::exists(ExeDirPath("kanji.tbl"));
-  if (!Settings.FavoriteFolders.empty())
-    openDialogFolder_ = PathToQString(Settings.FavoriteFolders.front());
+  if (!Settings.FavoriteFolders.empty()) openDialogFolder_ = PathToQString(Settings.FavoriteFolders.front());
   // Starts may already be waiting: their paths queue behind the file of this start.
   listener_ = listener;
   if (listener_) connect(listener_, &TInstanceListener::HandOver, this, &TMainForm::InstanceMessage);
@@ -182,10 +180,8 @@ void TMainForm::TakeHandOvers() {
   takingHandOvers_ = true;
   const QByteArray path = handOvers_.front();
   handOvers_.pop_front();
-  if (path.contains('/'))
-    OpenFile(PathToQString(path.toStdString()), -1, -1);
-  else
-    RestoreAndRaise();
+  if (path.contains('/')) OpenFile(PathToQString(path.toStdString()), -1, -1);
+  else RestoreAndRaise();
   takingHandOvers_ = false;
   if (!handOvers_.empty()) QTimer::singleShot(0, this, &TMainForm::TakeHandOvers);
 }

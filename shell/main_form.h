@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_line_path.h"
 #include "options/settings_store.h"
+#include "shell/command_line_path.h"
 
 class QAction;
 class QFileDialog;
@@ -101,9 +101,9 @@ class TMainForm : public QMainWindow {
   void ShowRecentFilesMenu();
   void ShowFavoritesMenu();
   void AddFavoriteFolder();  // the current document's folder, with the flash message
-  void SaveCommand();    // mnuSaveFileClick
-  void SaveAsCommand();  // mnuSaveAsFileClick
-  void ChangeHanCode();  // mnuChangeHanCodeClick
+  void SaveCommand();        // mnuSaveFileClick
+  void SaveAsCommand();      // mnuSaveAsFileClick
+  void ChangeHanCode();      // mnuChangeHanCodeClick
   // Refreshes all six status panels in the current language, CopyButton and the auto-scroll
   // check marks (mnuAutoScroll, popAutoScroll) from the current view.
   void UpdateStatusBar();
@@ -131,8 +131,8 @@ class TMainForm : public QMainWindow {
   static int FindRecentEntry(const std::vector<TRecentFile>& list, const std::string& path);
   QString ResolveMissingFile(const QString& path);
   QString FindNeighbourFile(int direction) const;  // empty when none
-  QString NeighbourHint(int direction) const;     // hint of FilePrevButton / FileNextButton
-  bool QuerySaveChanges();                          // false when the user cancelled
+  QString NeighbourHint(int direction) const;      // hint of FilePrevButton / FileNextButton
+  bool QuerySaveChanges();                         // false when the user cancelled
   // Asks where and how to save; false when cancelled.
   bool RunSaveDialog(QString& path, int& code, bool& append);
   bool WriteDocument(const QString& path, int code, bool append);
@@ -142,8 +142,8 @@ class TMainForm : public QMainWindow {
   void SetBlockMode(bool on);
   bool BlockMode() const;
 
-  TLumView* LumView1 = nullptr;         // preview surface; full-screen target without document
-  QTabBar* TabSetFileName = nullptr;    // one tab per document, shown from two documents on
+  TLumView* LumView1 = nullptr;       // preview surface; full-screen target without document
+  QTabBar* TabSetFileName = nullptr;  // one tab per document, shown from two documents on
   QMenu* RecentFilesMenu = nullptr;
   QMenu* FavoritesMenu = nullptr;
   TMyTrayIcon* TrayIcon = nullptr;
@@ -192,9 +192,9 @@ class TMainForm : public QMainWindow {
   void EditCurrentFile();            // the external editor
   void OpenHelpText(int tag);        // 1 LumHelp, 2 Lumora, 3 Lum-Up
   void ShowAboutBox();
-  void OpenWebPage();                // mnuUpdate and the status-bar clicks
+  void OpenWebPage();  // mnuUpdate and the status-bar clicks
   QMenu* PopupMenuMain = nullptr;
-  QWidget* ToolBarPanel = nullptr;   // its Tag, the shown height, is the property "Tag"
+  QWidget* ToolBarPanel = nullptr;  // its Tag, the shown height, is the property "Tag"
   TTransparentButton* OpenLastFileButton = nullptr;
   TTransparentButton* FolderButton = nullptr;
   TTransparentButton* BlockButton = nullptr;

@@ -7,10 +7,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "view/lum_view.h"
 #include "chrome/language_texts.h"
-#include "shell/main_form.h"
 #include "chrome/up_down.h"
+#include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

@@ -11,15 +11,15 @@
 
 #include <glib.h>
 
-#include "render/path_text.h"
-#include "engine/program_home.h"
-#include "view/lum_view.h"
-#include "options/ui/apply_view_settings.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
-#include "shell/main_form.h"
 #include "chrome/message_box.h"
 #include "chrome/up_down.h"
+#include "engine/program_home.h"
+#include "options/ui/apply_view_settings.h"
+#include "render/path_text.h"
+#include "shell/main_form.h"
+#include "view/lum_view.h"
 
 // The product's web page; a build may name its own.
 #ifndef LUMORA_HOME_PAGE
@@ -47,7 +47,8 @@ bool StartProgram(const QString& program, const QStringList& arguments) {
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   GError* error = nullptr;
-  const bool started = g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error);
+  const bool started =
+      g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error);
   if (error) g_error_free(error);
   return started;
 }
@@ -194,10 +195,8 @@ void TMainForm::NextPage() {
 void TMainForm::MoveViewPosition(int delta) {
   if (!HasDocument()) return;
   const int gap = std::clamp(CurrentView->LeftGap() + delta, 0, kMaxLeftGap);
-  if (MenuItem("mnuFullScreen")->isChecked())
-    Settings.Options.FullLeftGap = gap;
-  else
-    Settings.Options.LeftGap = gap;
+  if (MenuItem("mnuFullScreen")->isChecked()) Settings.Options.FullLeftGap = gap;
+  else Settings.Options.LeftGap = gap;
   CurrentView->SetLeftGap(gap);
 }
 
@@ -214,10 +213,8 @@ void TMainForm::EditCurrentFile() {
       const int offset = line < static_cast<int>(doc.LineStart.size()) ? doc.LineStart[line] : 0;
       parameter += QString::asprintf("?%d?", offset);
     }
-    if (editor.isEmpty())
-      OpenUrl(FileUrl(doc.FileName));
-    else
-      StartProgram(editor, {parameter});
+    if (editor.isEmpty()) OpenUrl(FileUrl(doc.FileName));
+    else StartProgram(editor, {parameter});
   } else if (!editor.isEmpty()) {
     StartProgram(editor, {});
   }

@@ -4,11 +4,11 @@
 #include <QMimeDatabase>
 #include <QShowEvent>
 
-#include "view/lum_view.h"
-#include "shell/document_file_watch.h"
 #include "shell/desktop_recent_files.h"
+#include "shell/document_file_watch.h"
 #include "shell/main_form.h"
 #include "shell/screen_fit.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 

@@ -14,17 +14,17 @@
 #include <fstream>
 #include <iterator>
 
-#include "chrome/my_tray_icon.h"
-#include "render/path_text.h"
-#include "engine/kanji_table.h"
-#include "engine/program_home.h"
-#include "render/ks_qstring.h"
-#include "view/lum_view.h"
-#include "options/ui/apply_view_settings.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
-#include "shell/main_form.h"
 #include "chrome/message_box.h"
+#include "chrome/my_tray_icon.h"
+#include "engine/kanji_table.h"
+#include "engine/program_home.h"
+#include "options/ui/apply_view_settings.h"
+#include "render/ks_qstring.h"
+#include "render/path_text.h"
+#include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -77,13 +77,9 @@ bool TMainForm::OpenFile(const QString& path, int code, int position) {
   if (QFileInfo(path).suffix().compare("lumo", Qt::CaseInsensitive) == 0 && IsRegularFile(Bytes(path))) {
     switch (ShowMessageBox(this, QMessageBox::Question, Tr(msgCaution), Tr(msgPackageQuestion),
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-      case QMessageBox::Yes:
-        OpenPackage(path, code, position);
-        return true;
-      case QMessageBox::No:
-        break;
-      default:
-        return false;
+      case QMessageBox::Yes: OpenPackage(path, code, position); return true;
+      case QMessageBox::No: break;
+      default: return false;
     }
   }
   return OpenDocument(path, code, position);
@@ -114,7 +110,8 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
   const int result = view->LoadFromFile(Path(view->Doc.FileName), code, -1);
   if (result <= 0) {
     view->Updating = false;
-    ShowMessageBox(this, QMessageBox::Warning, PathForDisplay(path), Tr(result == 0 ? msgCannotOpenFile : msgBinaryFile));
+    ShowMessageBox(this, QMessageBox::Warning, PathForDisplay(path),
+                   Tr(result == 0 ? msgCannotOpenFile : msgBinaryFile));
     // The document that failed goes, whichever was brought forward meanwhile.
     int own = TabSetFileName->count() - 1;
     while (own >= 0 && TabView(own) != view) --own;
@@ -146,13 +143,15 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
   AddRecentFile(Path(view->Doc.FileName), view);
   NoteDocumentFile(view);
   UpdateStatusBar();
-  if (KanjiTableMissingFor(view->Doc.HanCode)) ShowFlashMessage(LangText(kKanjiTableMissingKorean, kKanjiTableMissing), 4000);
+  if (KanjiTableMissingFor(view->Doc.HanCode))
+    ShowFlashMessage(LangText(kKanjiTableMissingKorean, kKanjiTableMissing), 4000);
   FollowTitleList(true);
   // Characters a Unicode file holds and KS does not show as '?': say how many there are.
   if (view->Doc.UnkeptChars > 0)
-    ShowFlashMessage(LangText("%1개의 문자는 표시할 수 없어 ?로 보입니다.", "%1 characters cannot be shown: they show as ?")
-                         .arg(view->Doc.UnkeptChars),
-                     2000);
+    ShowFlashMessage(
+        LangText("%1개의 문자는 표시할 수 없어 ?로 보입니다.", "%1 characters cannot be shown: they show as ?")
+            .arg(view->Doc.UnkeptChars),
+        2000);
   ReportOpenedFile(path);
   // The line limit holds, but the reader is told once that the text goes on; the status bar
   // keeps saying it.
@@ -276,8 +275,8 @@ bool TMainForm::CloseDocument() {
 
 bool TMainForm::QuerySaveChanges() {
   if (!CurrentView->Doc.Modified) return true;
-  switch (ShowMessageBox(this, QMessageBox::Question, PathForDisplay(Path(CurrentView->Doc.FileName)), Tr(msgSaveChanges),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+  switch (ShowMessageBox(this, QMessageBox::Question, PathForDisplay(Path(CurrentView->Doc.FileName)),
+                         Tr(msgSaveChanges), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes: {
       QString path;
       int code = 0;
@@ -285,17 +284,14 @@ bool TMainForm::QuerySaveChanges() {
       // A save that fails keeps the document open: closing it would lose the changes.
       return RunSaveDialog(path, code, append) && WriteDocument(path, code, append);
     }
-    case QMessageBox::No:
-      return true;
-    default:
-      return false;
+    case QMessageBox::No: return true;
+    default: return false;
   }
 }
 
 void TMainForm::CloseAllDocuments() {
   closingAll_ = true;
-  while (CloseDocument()) {
-  }
+  while (CloseDocument()) {}
   closingAll_ = false;
 }
 

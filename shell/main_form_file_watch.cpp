@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QTabBar>
 
-#include "view/lum_view.h"
-#include "shell/document_file_watch.h"
 #include "chrome/language_texts.h"
-#include "shell/main_form.h"
 #include "chrome/message_box.h"
+#include "shell/document_file_watch.h"
+#include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QTabBar>
 
-#include "view/lum_view.h"
 #include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 

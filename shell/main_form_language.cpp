@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include "engine/unicode_text.h"
-#include "view/lum_view.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
+#include "engine/unicode_text.h"
 #include "shell/main_form.h"
 #include "shell/qt_translations.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 
@@ -26,8 +26,8 @@ void TMainForm::SwitchLanguage(int index) {
   const auto text = [index](const TTextPair& pair) { return QString::fromUtf8(TextIn(pair, index)); };
   if (StatusPanels[0]) {
     const TLumDocument* doc = HasDocument() ? &CurrentView->Doc : nullptr;
-    StatusPanels[0]->setText(text(doc ? DocumentCodeName(doc->Encoding == teUtf8, doc->IsUnicode(), doc->HanCode)
-                                      : CodeName(0)));
+    StatusPanels[0]->setText(
+        text(doc ? DocumentCodeName(doc->Encoding == teUtf8, doc->IsUnicode(), doc->HanCode) : CodeName(0)));
   }
   if (StatusPanels[1]) StatusPanels[1]->setText(text(kHanjaIndicator[MenuItem("mnuChangeHanja")->isChecked()]));
   if (StatusPanels[5]) StatusPanels[5]->setText(text(StatusNote()));

@@ -11,12 +11,12 @@
 #include <QToolBar>
 #include <tuple>
 
+#include "chrome/language_texts.h"
 #include "chrome/tool_icons.h"
 #include "chrome/transparent_button.h"
-#include "view/lum_view.h"
-#include "chrome/language_texts.h"
-#include "shell/main_form.h"
 #include "chrome/up_down.h"
+#include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -39,7 +39,9 @@ QMenu* AddSubMenu(QMenu* parent, const char* name) {
 
 void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); }
 
-QKeySequence Key(int key, Qt::KeyboardModifiers shift = Qt::NoModifier) { return QKeySequence(QKeyCombination(shift, Qt::Key(key))); }
+QKeySequence Key(int key, Qt::KeyboardModifiers shift = Qt::NoModifier) {
+  return QKeySequence(QKeyCombination(shift, Qt::Key(key)));
+}
 
 }  // namespace
 
@@ -160,13 +162,17 @@ void TMainForm::CreateEditMenu(QMenu* edit) {
 void TMainForm::CreateSpecialMenu(QMenu* special) {
   const auto none = QKeySequence();
   AddItem(special, "mnuChangeHanCode", Key(Qt::Key_F2), [this] { ChangeHanCode(); });
-  AddItem(special, "mnuChangeHanja", Key(Qt::Key_F7), [this] { ToggleHanja(); }, true);
-  AddItem(special, "mnuChangeJapan", Key(Qt::Key_F6), [this] { ToggleJapan(); }, true);
+  AddItem(
+      special, "mnuChangeHanja", Key(Qt::Key_F7), [this] { ToggleHanja(); }, true);
+  AddItem(
+      special, "mnuChangeJapan", Key(Qt::Key_F6), [this] { ToggleJapan(); }, true);
   AddItem(special, "mnuSetFont", Key(Qt::Key_F9), [this] { ToggleBitmapFont(); });
-  AddItem(special, "mnuWordWrap", Key(Qt::Key_W, Qt::AltModifier), [this] { ToggleWordWrap(); }, true);
+  AddItem(
+      special, "mnuWordWrap", Key(Qt::Key_W, Qt::AltModifier), [this] { ToggleWordWrap(); }, true);
   special->addSeparator();
   QMenu* autoScroll = AddSubMenu(special, "mnuAutoScrollMenu");
-  AddItem(autoScroll, "mnuAutoScroll", none, [this] { ToggleAutoScroll(); }, true);
+  AddItem(
+      autoScroll, "mnuAutoScroll", none, [this] { ToggleAutoScroll(); }, true);
   AddItem(autoScroll, "mnuAutoScrollFast", none, [this] { ChangeScrollSpeed(-10); });
   AddItem(autoScroll, "mnuAutoScrollSlow", none, [this] { ChangeScrollSpeed(+10); });
   QMenu* lineSpace = AddSubMenu(special, "mnuLineSpace");
@@ -176,22 +182,28 @@ void TMainForm::CreateSpecialMenu(QMenu* special) {
   AddItem(lineSpace, "mnuCharSpaceDn", none, [this] { StepCharSpace(-1); });
   AddItem(special, "mnuNextPage2", none, [this] { NextPage(); })->setVisible(false);
   special->addSeparator();
-  AddItem(special, "mnuFullScreen", none, [this] { ToggleFullScreen(); }, true);
+  AddItem(
+      special, "mnuFullScreen", none, [this] { ToggleFullScreen(); }, true);
   QMenu* viewPos = AddSubMenu(special, "mnuViewPos");
   AddItem(viewPos, "mnuViewPosLeft", none, [this] { MoveViewPosition(-16); });
   AddItem(viewPos, "mnuViewPosRight", none, [this] { MoveViewPosition(+16); });
-  AddItem(special, "mnuTopWindow", Key(Qt::Key_W, Qt::ControlModifier), [this] { ToggleTopWindow(); }, true);
-  AddItem(special, "mnuFastViewMode", Key(Qt::Key_M, Qt::AltModifier), [this] { ToggleFastMode(); }, true);
+  AddItem(
+      special, "mnuTopWindow", Key(Qt::Key_W, Qt::ControlModifier), [this] { ToggleTopWindow(); }, true);
+  AddItem(
+      special, "mnuFastViewMode", Key(Qt::Key_M, Qt::AltModifier), [this] { ToggleFastMode(); }, true);
   special->addSeparator();
   QMenu* interface = AddSubMenu(special, "mnuInterface");
-  AddItem(interface, "mnuShowMainMenu", Key(Qt::Key_F5, Qt::ControlModifier), [this] { ToggleMainMenu(); }, true);
-  AddItem(interface, "mnuShowToolBar", Key(Qt::Key_F6, Qt::ControlModifier), [this] { ToggleToolBar(); }, true);
-  AddItem(interface, "mnuShowStatusBar", Key(Qt::Key_F7, Qt::ControlModifier), [this] { ToggleStatusBar(); },
-          true);
+  AddItem(
+      interface, "mnuShowMainMenu", Key(Qt::Key_F5, Qt::ControlModifier), [this] { ToggleMainMenu(); }, true);
+  AddItem(
+      interface, "mnuShowToolBar", Key(Qt::Key_F6, Qt::ControlModifier), [this] { ToggleToolBar(); }, true);
+  AddItem(
+      interface, "mnuShowStatusBar", Key(Qt::Key_F7, Qt::ControlModifier), [this] { ToggleStatusBar(); }, true);
   QMenu* userInterface = AddSubMenu(special, "mnuUserInterface");
   auto* languages = new QActionGroup(userInterface);
   for (const auto& [name, tag] : {std::pair{"mnuLangEng", 1}, std::pair{"mnuLangKor", 0}}) {
-    QAction* item = AddItem(userInterface, name, none, [this, tag = tag] { mnuLangKorClick(tag); }, true);
+    QAction* item = AddItem(
+        userInterface, name, none, [this, tag = tag] { mnuLangKorClick(tag); }, true);
     languages->addAction(item);
   }
   special->addSeparator();
@@ -227,15 +239,20 @@ void TMainForm::CreatePopupMenuMain() {
   AddItem(m, "popEdit", Key(Qt::Key_F4), [this] { EditCurrentFile(); });
   AddSeparator(m, "popLine3");
   AddItem(m, "popWordWrap", Key(Qt::Key_W), [this] { ToggleWordWrap(); });
-  AddItem(m, "popAutoScroll", none, [this] { ToggleAutoScroll(); }, true);
+  AddItem(
+      m, "popAutoScroll", none, [this] { ToggleAutoScroll(); }, true);
   AddItem(m, "popListTitle", Key(Qt::Key_T), [this] { ToggleTitleList(); });
   AddItem(m, "popListEdit", Key(Qt::Key_T, Qt::AltModifier), [this] { ShowListOptionForm(); });
   AddItem(m, "popViewHtml", Key(Qt::Key_H), [this] { ToggleViewHtml(); });
-  AddItem(m, "popFullScreen", Key(Qt::Key_F), [this] { ToggleFullScreen(); }, true);
+  AddItem(
+      m, "popFullScreen", Key(Qt::Key_F), [this] { ToggleFullScreen(); }, true);
   QMenu* interface = AddSubMenu(m, "popInterface");
-  AddItem(interface, "popMainMenu", Key(Qt::Key_F5, Qt::ControlModifier), [this] { ToggleMainMenu(); }, true);
-  AddItem(interface, "popToolBar", Key(Qt::Key_F6, Qt::ControlModifier), [this] { ToggleToolBar(); }, true);
-  AddItem(interface, "popStatusBar", Key(Qt::Key_F7, Qt::ControlModifier), [this] { ToggleStatusBar(); }, true);
+  AddItem(
+      interface, "popMainMenu", Key(Qt::Key_F5, Qt::ControlModifier), [this] { ToggleMainMenu(); }, true);
+  AddItem(
+      interface, "popToolBar", Key(Qt::Key_F6, Qt::ControlModifier), [this] { ToggleToolBar(); }, true);
+  AddItem(
+      interface, "popStatusBar", Key(Qt::Key_F7, Qt::ControlModifier), [this] { ToggleStatusBar(); }, true);
   AddItem(m, "popOption", Key(Qt::Key_M, Qt::ControlModifier), [this] { OpenAtPage(0); });
   AddSeparator(m, "popLine4");
   AddItem(m, "popExit", Key(Qt::Key_X, Qt::AltModifier), [this] { RunAction(1); });
@@ -287,8 +304,8 @@ void TMainForm::CreateToolBar() {
   row->setSpacing(0);
 
   // The hints as the window is designed; the language switch replaces them.
-  const auto button = [this, row](const char* name, TToolGlyph glyph, const char* hint,
-                                  std::function<void()> command, int width = kButtonSize) {
+  const auto button = [this, row](const char* name, TToolGlyph glyph, const char* hint, std::function<void()> command,
+                                  int width = kButtonSize) {
     auto* b = new TTransparentButton(ToolBarPanel);
     b->setObjectName(name);
     b->setFixedSize(width, kButtonSize);
@@ -299,7 +316,8 @@ void TMainForm::CreateToolBar() {
     return b;
   };
   button("OpenButton", tgOpen, "문서 열기", [this] { RunOpenDialog(); });
-  OpenLastFileButton = button("OpenLastFileButton", tgRecent, "최근문서 열기", [this] { ShowRecentFilesMenu(); }, 10);
+  OpenLastFileButton = button(
+      "OpenLastFileButton", tgRecent, "최근문서 열기", [this] { ShowRecentFilesMenu(); }, 10);
   FolderButton = button("FolderButton", tgFavorites, "즐겨 찾기", [this] { ShowFavoritesMenu(); });
   button("CloseFileButton", tgClose, "현재 문서 닫기", [this] { CloseDocument(); });
   button("EditFileButton", tgEdit, "파일 편집", [this] { EditCurrentFile(); });
@@ -338,12 +356,11 @@ void TMainForm::CreateToolBar() {
     row->addWidget(upDown);
     return std::pair{edit, upDown};
   };
-  std::tie(EditLineSpace, UpDownLineSpace) = spacing("EditLineSpace", "UpDownLineSpace", 0, 50,
-                                                     Settings.Options.LineSpace, "줄간격 지정",
-                                                     &TMainForm::LineSpaceClick);
-  std::tie(EditCharSpace, UpDownCharSpace) = spacing("EditCharSpace", "UpDownCharSpace", -3, 10,
-                                                     Settings.Options.CharSpace, "글자간격 지정",
-                                                     &TMainForm::CharSpaceClick);
+  std::tie(EditLineSpace, UpDownLineSpace) = spacing(
+      "EditLineSpace", "UpDownLineSpace", 0, 50, Settings.Options.LineSpace, "줄간격 지정", &TMainForm::LineSpaceClick);
+  std::tie(EditCharSpace, UpDownCharSpace) =
+      spacing("EditCharSpace", "UpDownCharSpace", -3, 10, Settings.Options.CharSpace, "글자간격 지정",
+              &TMainForm::CharSpaceClick);
   ProgressBar = new QProgressBar(ToolBarPanel);
   ProgressBar->setObjectName("ProgressBar");
   ProgressBar->setFixedHeight(kButtonSize - 4);

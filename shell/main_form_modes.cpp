@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "view/lum_view.h"
 #include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

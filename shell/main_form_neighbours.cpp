@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "render/path_text.h"
-#include "render/ks_qstring.h"
-#include "view/lum_view.h"
 #include "base/ascii_fold.h"
 #include "chrome/language_texts.h"
+#include "chrome/message_box.h"
+#include "render/ks_qstring.h"
+#include "render/path_text.h"
 #include "shell/desktop_trash.h"
 #include "shell/main_form.h"
-#include "chrome/message_box.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -95,10 +95,9 @@ void TMainForm::DeleteCurrentFile(bool direct) {
   const QString next = FindNeighbourFile(+1);
   const QString path = PathToQString(CurrentView->Doc.FileName);
   const QString name = PathForDisplay(path.mid(path.lastIndexOf('/') + 1));
-  const QString question =
-      (direct ? LangText("'%1' 파일을 완전히 지우겠습니까?", "Delete '%1' permanently?")
-              : LangText("'%1' 파일을 휴지통으로 보내겠습니까?", "Move '%1' to the trash?"))
-          .arg(name);
+  const QString question = (direct ? LangText("'%1' 파일을 완전히 지우겠습니까?", "Delete '%1' permanently?")
+                                   : LangText("'%1' 파일을 휴지통으로 보내겠습니까?", "Move '%1' to the trash?"))
+                               .arg(name);
   if (ShowMessageBox(this, QMessageBox::Question, Tr(msgCaution), question, QMessageBox::Yes | QMessageBox::No) !=
       QMessageBox::Yes)
     return;

@@ -2,11 +2,11 @@
 #include <QFileDialog>
 #include <QStackedWidget>
 
-#include "view/lum_view.h"
-#include "render/ks_qstring.h"
 #include "options/ui/apply_view_settings.h"
+#include "render/ks_qstring.h"
 #include "shell/byte_name_files.h"
 #include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 

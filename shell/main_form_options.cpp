@@ -32,10 +32,8 @@ class TMainFormOptionTarget : public TOptionTarget {
     if (form_.TrayIcon) form_.TrayIcon->SetActive(active);
   }
   void ShowTaskBarEntry(bool shown) override {
-    if (shown)
-      form_.show();
-    else
-      form_.HideTaskBarEntry();
+    if (shown) form_.show();
+    else form_.HideTaskBarEntry();
   }
   void ApplyEnterSpaceKeys() override { form_.ApplyEnterSpaceKeys(); }
 
@@ -48,10 +46,8 @@ void TMainForm::OpenAtPage(int page) {
   TOptionForm form(target);
   if (Settings.TopWindow) form.setWindowFlag(Qt::WindowStaysOnTopHint);
   form.PageControl->setCurrentIndex(page);
-  if (TOptionForm::ExecHook)
-    TOptionForm::ExecHook(form);
-  else
-    form.exec();
+  if (TOptionForm::ExecHook) TOptionForm::ExecHook(form);
+  else form.exec();
 }
 
 }  // namespace lumora

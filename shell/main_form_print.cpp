@@ -1,9 +1,9 @@
 // Printing from the main window.
-#include "view/lum_view.h"
-#include "print/ui/print_form.h"
 #include "chrome/language_texts.h"
-#include "shell/main_form.h"
 #include "chrome/message_box.h"
+#include "print/ui/print_form.h"
+#include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 

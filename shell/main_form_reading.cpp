@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QTabBar>
 
-#include "view/lum_view.h"
+#include "chrome/interface_language.h"
 #include "reading/bookmarks.h"
 #include "reading/ui/book_mark_form.h"
 #include "reading/ui/find_form.h"
@@ -10,8 +10,8 @@
 #include "reading/ui/list_option_form.h"
 #include "reading/ui/move_form.h"
 #include "reading/ui/title_list_form.h"
-#include "chrome/interface_language.h"
 #include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 

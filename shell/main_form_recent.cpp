@@ -7,11 +7,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "render/path_text.h"
-#include "render/ks_qstring.h"
-#include "view/lum_view.h"
 #include "chrome/language_texts.h"
+#include "render/ks_qstring.h"
+#include "render/path_text.h"
 #include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

@@ -5,22 +5,21 @@
 #include <QFileInfo>
 #include <QTabBar>
 
-#include "render/path_text.h"
 #include "base/atomic_file.h"
+#include "chrome/language_texts.h"
+#include "chrome/message_box.h"
 #include "engine/han_code.h"
 #include "engine/unicode_text.h"
-#include "view/lum_view.h"
-#include "chrome/language_texts.h"
+#include "render/path_text.h"
 #include "shell/byte_name_files.h"
 #include "shell/main_form.h"
-#include "chrome/message_box.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
 
 // The save dialog's entries and the code each one writes.
-constexpr const char* kSaveFilters[] = {"KS text(*.txt)", "KSSM text(*.txt)", "S-JIS text(*.txt)",
-                                        "UTF-8 text(*.txt)"};
+constexpr const char* kSaveFilters[] = {"KS text(*.txt)", "KSSM text(*.txt)", "S-JIS text(*.txt)", "UTF-8 text(*.txt)"};
 constexpr int kSaveFilterCodes[] = {0, 1, 4, kTargetUtf8};
 
 // The code a document is saved in without a dialog: a UTF-8 document stays UTF-8.
@@ -40,7 +39,8 @@ int SaveFilterFor(int code, int last) {
 
 // The same file on disk (through links and other spellings); false when either is missing.
 bool SameFile(const std::string& a, const std::string& b) {
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
 }
@@ -51,7 +51,8 @@ QString LossItems(const TContentLoss& loss, int code) {
   if (loss.Markup) items << Tr(msgLostMarkup);
   if (loss.Format) items << Tr(msgLostFormat);
   if (loss.Characters > 0)
-    items << Tr(msgLostCharacters).arg(loss.Characters).arg(code == kTargetUtf8 ? QString("UTF-8") : Tr(CodeName(code)));
+    items
+        << Tr(msgLostCharacters).arg(loss.Characters).arg(code == kTargetUtf8 ? QString("UTF-8") : Tr(CodeName(code)));
   return items.join("\r\n");
 }
 
@@ -148,10 +149,9 @@ bool TMainForm::WriteDocument(const QString& path, int code, bool append) {
   // characters the code has no place for are lost wherever the text goes.
   const bool overSource = !append && SameFile(file, doc.FileName);
   if (!overSource) loss.Markup = loss.Format = false;
-  if (loss.Any() &&
-      ShowMessageBox(this, QMessageBox::Warning, Tr(msgCaution),
-                     Tr(overSource ? msgSaveLosesContent : msgSaveLosesChars).arg(LossItems(loss, code)),
-                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+  if (loss.Any() && ShowMessageBox(this, QMessageBox::Warning, Tr(msgCaution),
+                                   Tr(overSource ? msgSaveLosesContent : msgSaveLosesChars).arg(LossItems(loss, code)),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
     restoreBlock();
     return false;
   }

@@ -8,11 +8,11 @@
 #include <QTabBar>
 #include <filesystem>
 
-#include "view/lum_view.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
-#include "shell/main_form.h"
 #include "chrome/message_box.h"
+#include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

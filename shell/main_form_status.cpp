@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "chrome/language_texts.h"
 #include "engine/lum_document.h"
 #include "engine/unicode_text.h"
-#include "view/lum_view.h"
-#include "chrome/language_texts.h"
 #include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

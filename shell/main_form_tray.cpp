@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "chrome/my_tray_icon.h"
 #include "chrome/language_texts.h"
+#include "chrome/my_tray_icon.h"
 #include "shell/main_form.h"
 
 namespace lumora {
@@ -46,8 +46,7 @@ void TMainForm::MinimizeApplication() {
 
 // A hidden window has no task-bar entry; only a shown tray icon can bring it back.
 void TMainForm::HideTaskBarEntry() {
-  if (Settings.Options.Tray && !Settings.Options.TaskBar && TrayIcon && TrayIcon->IconShown() && isMinimized())
-    hide();
+  if (Settings.Options.Tray && !Settings.Options.TaskBar && TrayIcon && TrayIcon->IconShown() && isMinimized()) hide();
 }
 
 }  // namespace lumora

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <filesystem>
 
+#include "chrome/message_box.h"
 #include "chrome/transparent_button.h"
 #include "engine/program_home.h"
 #include "shell/main_form.h"
-#include "chrome/message_box.h"
 #include "update/lum_update_check.h"
 #include "update/start_updater.h"
 #include "update/ui/update_progress.h"
@@ -60,9 +60,7 @@ void TMainForm::RunUpdateCheck() {
   updateRunning_ = false;
 }
 
-void TMainForm::LumUpdateCheckMessage(const QString& msg) {
-  ShowMessageBox(this, QMessageBox::NoIcon, TitleText, msg);
-}
+void TMainForm::LumUpdateCheckMessage(const QString& msg) { ShowMessageBox(this, QMessageBox::NoIcon, TitleText, msg); }
 
 void TMainForm::LumUpdateCheckUpdate(const QString& msg) {
   if (ShowMessageBox(this, QMessageBox::NoIcon, QStringLiteral("자동 업데이트"), msg,

@@ -31,16 +31,13 @@ TStart ClaimOrHandOver(TLumExec& exec, const TRawCommandLine& commandLine) {
   if (path.size() > TLumExec::kMaxPath) path.clear();
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (exec.Open() != 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return TStart::NotTaken;
     switch (exec.HandOver(path, int(left.count()))) {
-      case TLumExec::hoAccepted:
-        return TStart::HandedOver;
-      case TLumExec::hoNoAnswer:
-        return TStart::NotTaken;
-      case TLumExec::hoNoInstance:
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        break;
+      case TLumExec::hoAccepted: return TStart::HandedOver;
+      case TLumExec::hoNoAnswer: return TStart::NotTaken;
+      case TLumExec::hoNoInstance: std::this_thread::sleep_for(std::chrono::milliseconds(20)); break;
     }
   }
   return TStart::Instance;
@@ -64,13 +61,9 @@ int RunProgram(int argc, char** argv) {
   // With OneExecute off every start has a window of its own.
   if (entryOptions.OneExecute) {
     switch (ClaimOrHandOver(exec, commandLine)) {
-      case TStart::HandedOver:
-        return 0;
-      case TStart::NotTaken:
-        std::fputs("lumora: the running Lumora did not take the file\n", stderr);
-        return 1;
-      case TStart::Instance:
-        break;
+      case TStart::HandedOver: return 0;
+      case TStart::NotTaken: std::fputs("lumora: the running Lumora did not take the file\n", stderr); return 1;
+      case TStart::Instance: break;
     }
   }
 

@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <filesystem>
@@ -55,10 +55,8 @@ bool TLumUpdateCheck::UpdateCheck() {
   const bool newer = IsNewerVersion(newVersion_.toStdString(), CurVersion.toStdString());
   const QString message = ExpandUpdateMessage(QString::fromStdString(InfValue(text, newer ? "MsgUpdateAsk" : "Msg")),
                                               CurVersion, newVersion_);
-  if (newer)
-    emit OnUpdate(message);
-  else
-    emit OnUpdateNo(message);
+  if (newer) emit OnUpdate(message);
+  else emit OnUpdateNo(message);
   return true;
 }
 
@@ -76,12 +74,9 @@ bool TLumUpdateCheck::UpdateFile(const QString& fileName, bool check) {
   QString failure;
   bool passed = false;
   if (result == TFetchResult::Ok) {
-    if (!file.flush())
-      failure = kCannotSave;
-    else if (check && !PassesChecks(file.fileName()))
-      failure = kBadFile;
-    else
-      passed = true;
+    if (!file.flush()) failure = kCannotSave;
+    else if (check && !PassesChecks(file.fileName())) failure = kBadFile;
+    else passed = true;
   } else {
     failure = result == TFetchResult::TooLarge ? kBadFile : FailureMessage(result);
   }
@@ -159,10 +154,8 @@ TLumUpdateCheck::TFetchResult TLumUpdateCheck::Get(const QString& url, QIODevice
     while (result == TFetchResult::Ok && reply->bytesAvailable() > 0) {
       const QByteArray chunk = reply->read(64 * 1024);
       received += chunk.size();
-      if (received > limit)
-        stop(TFetchResult::TooLarge);
-      else if (sink.write(chunk) != chunk.size())
-        stop(TFetchResult::Failed);
+      if (received > limit) stop(TFetchResult::TooLarge);
+      else if (sink.write(chunk) != chunk.size()) stop(TFetchResult::Failed);
     }
   };
   connect(&idle, &QTimer::timeout, &loop, [&] { stop(TFetchResult::TimedOut); });

@@ -40,14 +40,12 @@ QByteArray PublicKeyFromText(const QString& text) {
 
 QByteArray PublisherPublicKey() { return PublicKeyFromText(QStringLiteral(LUMORA_UPDATE_PUBLIC_KEY)); }
 
-bool VerifySignature(const unsigned char* data, size_t size, const QByteArray& signature,
-                     const QByteArray& publicKey) {
+bool VerifySignature(const unsigned char* data, size_t size, const QByteArray& signature, const QByteArray& publicKey) {
   if (signature.size() != kSignatureBytes || publicKey.size() != kKeyBytes) return false;
   const std::unique_ptr<EVP_PKEY, TFreeKey> key(EVP_PKEY_new_raw_public_key(
       EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(publicKey.data()), kKeyBytes));
   const std::unique_ptr<EVP_MD_CTX, TFreeContext> context(EVP_MD_CTX_new());
-  if (!key || !context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
-    return false;
+  if (!key || !context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
   return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()), kSignatureBytes,
                           data, size) == 1;
 }

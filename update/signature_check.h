@@ -14,7 +14,6 @@ QByteArray PublicKeyFromText(const QString& text);
 QByteArray PublisherPublicKey();
 
 // True only when signature is a valid Ed25519 signature of the data under publicKey.
-bool VerifySignature(const unsigned char* data, size_t size, const QByteArray& signature,
-                     const QByteArray& publicKey);
+bool VerifySignature(const unsigned char* data, size_t size, const QByteArray& signature, const QByteArray& publicKey);
 
 }  // namespace lumora

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QUrl>
 
-#include "render/path_text.h"
 #include "chrome/threaded_timer.h"
+#include "render/path_text.h"
 #include "render/window_font_glyphs.h"
 
 namespace lumora {
@@ -284,9 +284,7 @@ void TLumView::SetTextWordWrap() {
   UpdateScrollBar();
 }
 
-int TLumView::GetWordWrapSize() const {
-  return lumora::GetWordWrapSize(wordWrap_, metrics_, PageCols, wordWrapSize_);
-}
+int TLumView::GetWordWrapSize() const { return lumora::GetWordWrapSize(wordWrap_, metrics_, PageCols, wordWrapSize_); }
 
 void TLumView::GetFontSize() {
   switch (fontType_) {

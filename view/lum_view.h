@@ -22,7 +22,14 @@ class TGridCanvas;
 class TWindowFontGlyphs;
 
 enum TMouseMode : int {
-  mmNone, mmUpDownScroll, mmUpScroll, mmDownScroll, mmPrevPage, mmNextPage, mmBlockMode, mmPopupMenu,
+  mmNone,
+  mmUpDownScroll,
+  mmUpScroll,
+  mmDownScroll,
+  mmPrevPage,
+  mmNextPage,
+  mmBlockMode,
+  mmPopupMenu,
   mmLeftRightScroll
 };
 enum TScrollMode : int { smPixel, smLine, smPage };
@@ -163,8 +170,8 @@ class TLumView : public QAbstractScrollArea {
   TDisplayOptions DisplayOptions() const;
 
   // ---- Painting ----
-  void Paint();                                  // repaint the client area now
-  void PaintTo(QPainter& painter);               // what Paint shows, onto any painter
+  void Paint();                     // repaint the client area now
+  void PaintTo(QPainter& painter);  // what Paint shows, onto any painter
   void TextOutA(TGridCanvas& canvas, int x, int y, int line);
   void DrawBackImage(int line);
   void TextUpDown(int pixels);
@@ -187,7 +194,10 @@ class TLumView : public QAbstractScrollArea {
   std::string GetBlockBuffer(int targetCode) { return Doc.GetBlockBuffer(targetCode); }
   void CopyToClipboard();
   void ClearSelection();
-  int GetBlockPos() { Doc.GetBlockPos(); return 1; }
+  int GetBlockPos() {
+    Doc.GetBlockPos();
+    return 1;
+  }
   void DrawBlockStr(TGridCanvas& canvas, int x, int line, int y);
   int DrawBlockImage(QPainter& painter);
   void SetBlockTimer();

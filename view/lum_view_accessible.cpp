@@ -82,7 +82,7 @@ TLumViewAccessible::TPage TLumViewAccessible::Page() const {
       const unsigned char* at = copy.data() + i;
       const int bytes = !singleByte && at[0] >= 0x80 && i + 1 < shown && at[1] != 0 ? 2 : 1;
       char utf8[8];
-      const char* end = at[0] == 0 ? (utf8[0] = ' ', utf8 + 1)
+      const char* end = at[0] == 0   ? (utf8[0] = ' ', utf8 + 1)
                         : singleByte ? SingleByteLineToUtf8(at, 1, utf8)
                                      : KsLineToUtf8(at, bytes, lineCode == hcShiftJis, utf8);
       QString character = QString::fromUtf8(utf8, end - utf8);
@@ -187,7 +187,8 @@ QRect TLumViewAccessible::characterRect(int offset) const {
                        : page.Cell[offset] + 1;
   const QPoint topLeft(metrics.LeftGap + (page.Cell[offset] - view.LeftCol()) * pitch,
                        metrics.TopGap + page.Row[offset] * view.LineHeight());
-  return QRect(view.viewport()->mapToGlobal(topLeft), QSize(std::max(1, next - page.Cell[offset]) * pitch, view.CharHeight));
+  return QRect(view.viewport()->mapToGlobal(topLeft),
+               QSize(std::max(1, next - page.Cell[offset]) * pitch, view.CharHeight));
 }
 
 int TLumViewAccessible::offsetAtPoint(const QPoint& point) const {

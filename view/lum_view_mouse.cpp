@@ -108,8 +108,8 @@ int TLumView::GetCurPos(TTextPos& pos, int& lineLength, int x, int y) {
 
   const int clientWidth = viewport()->width();
   if (x < 0 && LeftCol() > 0) return 3;
-  if (givenX > clientWidth && static_cast<long long>(clientWidth - metrics_.LeftGap) <
-                                  static_cast<long long>(width - LeftCol()) * pitch)
+  if (givenX > clientWidth &&
+      static_cast<long long>(clientWidth - metrics_.LeftGap) < static_cast<long long>(width - LeftCol()) * pitch)
     return 4;
   if (y < 0 && TopLine() > 0) return 1;
   if (y >= PageLines * lineHeight && TopLine() < LineCount() - PageLines) return 2;

@@ -8,9 +8,9 @@
 #include "engine/han_code.h"
 #include "render/draw_text_run.h"
 #include "render/grid_canvas.h"
+#include "render/window_font_glyphs.h"
 #include "view/lum_view.h"
 #include "view/lum_view_accessible.h"
-#include "render/window_font_glyphs.h"
 
 namespace lumora {
 
@@ -190,7 +190,9 @@ void TLumView::DrawBlockStr(TGridCanvas& canvas, int x, int line, int y) {
   while (visible > 0 && (text[visible - 1] == ' ' || text[visible - 1] == '\r' || text[visible - 1] == '\n')) --visible;
   y -= PixelStep;
   const int pitch = ColumnPitch(), height = LineHeight();
-  const auto columnX = [&](int offset) { return x + GetStrPos(text, length, offset, spByteToColumn, tabSize_) * pitch; };
+  const auto columnX = [&](int offset) {
+    return x + GetStrPos(text, length, offset, spByteToColumn, tabSize_) * pitch;
+  };
   const auto invert = [&](int left, int right) {
     if (right > left) canvas.InvertRect(left, y, right - left, height);
   };

@@ -85,7 +85,8 @@ int TLumView::HScrollBarScroll(int type, int position) {
     case 7: column = Doc.WrapCols; break;
     case 8: break;
   }
-  const int newLeft = int(ClampToRange<long long>(std::min<long long>(column, Doc.WrapCols - PageCols), 0, Doc.WrapCols));
+  const int newLeft =
+      int(ClampToRange<long long>(std::min<long long>(column, Doc.WrapCols - PageCols), 0, Doc.WrapCols));
   if (newLeft == left) return 0;
   Doc.LeftCol = newLeft;
   SetScrollBarPos(newLeft, TopLine() / Doc.ScrollScale);
@@ -131,8 +132,7 @@ void TLumView::UpdateScrollBar() {
     horizontal->setPageStep(0);
     if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else {
-    const Qt::ScrollBarPolicy policy =
-        scrollBars_ == ssVertical ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
+    const Qt::ScrollBarPolicy policy = scrollBars_ == ssVertical ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
     if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
     const int wrapCols = Doc.Buffer() ? Doc.WrapCols : 0;
     setUp(horizontal, wrapCols, wrapCols == 0 ? 0 : PageCols, std::min(LeftCol(), wrapCols - PageCols + 1));

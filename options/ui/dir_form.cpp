@@ -9,8 +9,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "chrome/tarn_form.h"
 #include "chrome/interface_language.h"
+#include "chrome/tarn_form.h"
 
 namespace lumora {
 

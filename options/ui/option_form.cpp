@@ -2,7 +2,6 @@
 #include "options/ui/option_form.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -13,15 +12,16 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
-#include "chrome/tarn_page_control.h"
-#include "engine/bitmap_font.h"
-#include "view/lum_view.h"
-#include "options/ui/option_target.h"
-#include "options/preview_sample.h"
-#include "chrome/up_down.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
+#include "chrome/tarn_page_control.h"
+#include "chrome/up_down.h"
+#include "engine/bitmap_font.h"
+#include "options/preview_sample.h"
+#include "options/ui/option_target.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 
@@ -33,7 +33,7 @@ std::function<void(TOptionForm&)> TOptionForm::ExecHook;
 
 namespace {
 
-constexpr TTextPair kPageCaptions[6] = {{"환경 1", "Option 1"},   {"환경 2", "Option 2"},
+constexpr TTextPair kPageCaptions[6] = {{"환경 1", "Option 1"},    {"환경 2", "Option 2"},
                                         {"버튼설정", "Mouse"},     {"글꼴/색상", "Font/Color"},
                                         {"즐겨찾기", "Favorites"}, {"쉘 등록", "File Type"}};
 constexpr TTextPair kGridHeadings[2] = {{"설명", "Filter"}, {"확장자", "Extension"}};
@@ -79,8 +79,8 @@ void TOptionForm::FormCreate() {
   if (FavorListBox->count() > 0) FavorListBox->setCurrentRow(0);
   FavorRangeChanged();
 
-  FontLists = FillFontLists(BitmapFont24, {settings.BitmapHanFont, settings.BitmapEngFont, settings.BitmapKgrFont,
-                                           settings.BitmapSpcFont});
+  FontLists = FillFontLists(
+      BitmapFont24, {settings.BitmapHanFont, settings.BitmapEngFont, settings.BitmapKgrFont, settings.BitmapSpcFont});
   ShowFontLists();
 
   Options = settings.Options;

@@ -9,9 +9,9 @@
 #include <array>
 #include <functional>
 
+#include "chrome/language.h"
 #include "chrome/tarn_dialog.h"
 #include "options/font_catalogue.h"
-#include "chrome/language.h"
 #include "options/viewer_options.h"
 
 class QCheckBox;
@@ -46,7 +46,7 @@ class TOptionForm : public TTarnDialog {
   // the choice and returns whether the choice was confirmed.
   static std::function<bool(QFont& font)> FontDialogHook;
   static std::function<bool(QColor& color)> ColorDialogHook;
-  static std::function<bool(QString& path)> EditorDialogHook;  // the editor's open dialog
+  static std::function<bool(QString& path)> EditorDialogHook;    // the editor's open dialog
   static std::function<bool(QString& folder)> FolderDialogHook;  // TDirForm
   // Runs the dialog in place of its modal loop when set (OpenAtPage).
   static std::function<void(TOptionForm& form)> ExecHook;
@@ -59,7 +59,7 @@ class TOptionForm : public TTarnDialog {
   // ---- State ----
   TViewerOptions Options;  // the working copy
   bool ViewChanged = false;
-  int TabSize = 1;  // 1 .. 8
+  int TabSize = 1;       // 1 .. 8
   TFontLists FontLists;  // the font folder and the four lists of the font page
   bool Font24AtOpen = false;
 
@@ -99,8 +99,7 @@ class TOptionForm : public TTarnDialog {
   QLabel *LabelLeftButton, *LabelMiddleButton, *LabelRightButton, *LabelDoubleClick, *LabelESC, *LabelWheel;
   QComboBox *ComboLeftButton, *ComboMiddleButton, *ComboRightButton, *ComboDoubleClick, *ComboEsc, *ComboWheel;
   QGroupBox* grpButtonOption;
-  QCheckBox *chkMouseExit, *chkLeftRightScroll, *chkChangeMouseButton, *chkAutoCopy, *chkBlockFree,
-      *chkAutoPopupMenu;
+  QCheckBox *chkMouseExit, *chkLeftRightScroll, *chkChangeMouseButton, *chkAutoCopy, *chkBlockFree, *chkAutoPopupMenu;
   QGroupBox* frmEditor;
   QLineEdit* EditMemo;
   QPushButton* OpenFileButton;

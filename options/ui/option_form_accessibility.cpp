@@ -4,10 +4,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "view/lum_view.h"
+#include "chrome/up_down.h"
 #include "options/ui/option_form.h"
 #include "options/ui/wrap_up_down.h"
-#include "chrome/up_down.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 

@@ -10,10 +10,10 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/lum_document.h"
-#include "view/lum_view.h"
+#include "options/ui/apply_view_settings.h"
 #include "options/ui/option_form.h"
 #include "options/ui/option_target.h"
-#include "options/ui/apply_view_settings.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

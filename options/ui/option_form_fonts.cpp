@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QSignalBlocker>
 
-#include "view/lum_view.h"
-#include "options/ui/option_form.h"
-#include "options/ui/option_target.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
 #include "chrome/message_box.h"
+#include "options/ui/option_form.h"
+#include "options/ui/option_target.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 

@@ -13,13 +13,13 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "base/read_number.h"
 #include "chrome/tarn_panel.h"
+#include "chrome/up_down.h"
 #include "engine/program_home.h"
-#include "view/lum_view.h"
 #include "options/ui/option_form.h"
 #include "options/ui/wrap_up_down.h"
-#include "chrome/up_down.h"
-#include "base/read_number.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -49,7 +49,8 @@ void TOptionForm::ConnectHandlers() {
   connect(SetFontColorButton, &QPushButton::clicked, this, [this] { SetColorButtonClick(true); });
   connect(SetMemoColorButton, &QPushButton::clicked, this, [this] { SetColorButtonClick(false); });
   for (int kind = 1; kind <= kFontKindCount; ++kind)
-    connect(FontCombos[size_t(kind - 1)], &QComboBox::currentIndexChanged, this, [this, kind] { FontComboChange(kind); });
+    connect(FontCombos[size_t(kind - 1)], &QComboBox::currentIndexChanged, this,
+            [this, kind] { FontComboChange(kind); });
   connect(FindBitmapButton, &QPushButton::clicked, this, &TOptionForm::FindBitmapButtonClick);
 
   OnChosen(chkWordWrap, [this] { WordWrapClick(1); });
@@ -57,22 +58,23 @@ void TOptionForm::ConnectHandlers() {
   QRadioButton* scrollModes[3] = {chkScrollMode, chkScrollMode2, chkScrollMode3};
   for (int tag = 0; tag < 3; ++tag) OnChosen(scrollModes[tag], [this, tag] { Options.ScrollMode = tag; });
 
-  const std::pair<QComboBox*, std::int32_t*> lists[6] = {
-      {ComboLeftButton, &Options.LeftButton},   {ComboMiddleButton, &Options.MiddleButton},
-      {ComboRightButton, &Options.RightButton}, {ComboDoubleClick, &Options.DoubleClick},
-      {ComboEsc, &Options.EscKey},              {ComboWheel, &Options.Wheel}};
+  const std::pair<QComboBox*, std::int32_t*> lists[6] = {{ComboLeftButton, &Options.LeftButton},
+                                                         {ComboMiddleButton, &Options.MiddleButton},
+                                                         {ComboRightButton, &Options.RightButton},
+                                                         {ComboDoubleClick, &Options.DoubleClick},
+                                                         {ComboEsc, &Options.EscKey},
+                                                         {ComboWheel, &Options.Wheel}};
   for (const auto& [combo, value] : lists)
     connect(combo, &QComboBox::currentIndexChanged, this, [value = value](int index) { *value = index; });
   connect(OpenFileButton, &QPushButton::clicked, this, &TOptionForm::OpenFileButtonClick);
 
-  for (QLineEdit* edit : {EditMaxFile, EditMaxFolder, EditTabSize, EditLeftGap, EditTopGap, EditWordWrap, EditScrollText}) {
+  for (QLineEdit* edit :
+       {EditMaxFile, EditMaxFolder, EditTabSize, EditLeftGap, EditTopGap, EditWordWrap, EditScrollText}) {
     connect(edit, &QLineEdit::textChanged, this, [this, edit] { NumberChange(edit); });
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { NumberExit(edit); });
   }
   UpDownMaxFile->OnClick = [this] { EditMaxFile->setText(QString::number(UpDownMaxFile->Position())); };
-  UpDownMaxFolder->OnClick = [this] {
-    EditMaxFolder->setText(QString::number(UpDownMaxFolder->Position()));
-  };
+  UpDownMaxFolder->OnClick = [this] { EditMaxFolder->setText(QString::number(UpDownMaxFolder->Position())); };
 
   connect(FavorListBox, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) FavorMove->SetPosition(row);
@@ -106,17 +108,13 @@ void TOptionForm::ChkUserColorClick(bool checked) {
 void TOptionForm::SetFontButtonClick() {
   QFont font = LumView->font();
   bool ok = false;
-  if (FontDialogHook)
-    ok = FontDialogHook(font);
-  else
-    font = QFontDialog::getFont(&ok, font, this);
+  if (FontDialogHook) ok = FontDialogHook(font);
+  else font = QFontDialog::getFont(&ok, font, this);
   if (!ok) return;
   QFont preview = LumView->font();
   preview.setFamily(font.family());
-  if (font.pointSize() > 0)
-    preview.setPointSize(font.pointSize());
-  else
-    preview.setPixelSize(font.pixelSize());
+  if (font.pointSize() > 0) preview.setPointSize(font.pointSize());
+  else preview.setPixelSize(font.pixelSize());
   preview.setBold(font.bold());
   LumView->setFont(preview);
   Options.FontSize = font.pointSize() > 0 ? font.pointSize() : font.pixelSize();
@@ -138,10 +136,8 @@ void TOptionForm::SetColorButtonClick(bool text) {
   if (!ok) return;
   value = ToTColor(color);
   if (!Options.UserColor) return;
-  if (text)
-    LumView->SetTextColor(color);
-  else
-    LumView->SetColor(color);
+  if (text) LumView->SetTextColor(color);
+  else LumView->SetColor(color);
   LumView->ShowText(LumView->TopLine());
   ViewChanged = true;
 }
@@ -174,8 +170,7 @@ void TOptionForm::OpenFileButtonClick() {
   if (EditorDialogHook) {
     ok = EditorDialogHook(path);
   } else {
-    QFileDialog dialog(this, QStringLiteral("Select Editor"), path,
-                       QStringLiteral("EXE files(*.exe);;All files(*)"));
+    QFileDialog dialog(this, QStringLiteral("Select Editor"), path, QStringLiteral("EXE files(*.exe);;All files(*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     ok = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (ok) path = dialog.selectedFiles().first();
@@ -206,20 +201,13 @@ void TOptionForm::NumberChange(QLineEdit* edit) {
 
 void TOptionForm::NumberExit(QLineEdit* edit) {
   int shown = 0;
-  if (edit == EditMaxFile)
-    shown = Options.MaxFile;
-  else if (edit == EditMaxFolder)
-    shown = Options.MaxFolder;
-  else if (edit == EditTabSize)
-    shown = TabSize;
-  else if (edit == EditLeftGap)
-    shown = Options.LeftGap;
-  else if (edit == EditTopGap)
-    shown = Options.TopGap;
-  else if (edit == EditWordWrap)
-    shown = Options.WordWrapSize;
-  else
-    return;  // the scroll time stays as typed
+  if (edit == EditMaxFile) shown = Options.MaxFile;
+  else if (edit == EditMaxFolder) shown = Options.MaxFolder;
+  else if (edit == EditTabSize) shown = TabSize;
+  else if (edit == EditLeftGap) shown = Options.LeftGap;
+  else if (edit == EditTopGap) shown = Options.TopGap;
+  else if (edit == EditWordWrap) shown = Options.WordWrapSize;
+  else return;  // the scroll time stays as typed
   edit->setText(QString::number(shown));
 }
 

@@ -17,12 +17,12 @@
 #include "chrome/tarn_form.h"
 #include "chrome/tarn_page_control.h"
 #include "chrome/tool_icons.h"
-#include "view/lum_view.h"
-#include "options/ui/option_form.h"
+#include "chrome/up_down.h"
 #include "options/open_filter.h"
 #include "options/shell_registration.h"
+#include "options/ui/option_form.h"
 #include "options/ui/wrap_up_down.h"
-#include "chrome/up_down.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -106,8 +106,8 @@ QWidget* TOptionForm::CreateOptionPage1() {
   chkAutoHtml = Captioned(new QCheckBox(grpHanCode), {"HTML 텍스트로 보여주기", "Convert Html"});
   chkReadBin = Captioned(new QCheckBox(grpHanCode), {"바이너리 파일 읽기허용", "Allow Bin format"});
   auto* hanCode = new QVBoxLayout(grpHanCode);
-  for (QWidget* box : std::initializer_list<QWidget*>{chkHanCode, chkMixedFile, chkAsciiMode, chkAutoHwp,
-                                                      chkAutoHtml, chkReadBin})
+  for (QWidget* box :
+       std::initializer_list<QWidget*>{chkHanCode, chkMixedFile, chkAsciiMode, chkAutoHwp, chkAutoHtml, chkReadBin})
     hanCode->addWidget(box);
 
   grpStartMode = Captioned(new QGroupBox(page), {"시작 모드", "Start Mode"});
@@ -184,8 +184,8 @@ QWidget* TOptionForm::CreateOptionPage2() {
   chkDelFile = Captioned(new QCheckBox(grpEtc), {"파일삭제시 바로 삭제", "Delete File Directly"});
   chkCloseBookMark = Captioned(new QCheckBox(grpEtc), {"책갈피 선택시 창닫기", "Close BookMark, when selected"});
   auto* etc = new QVBoxLayout(grpEtc);
-  for (QWidget* box : {chkUrlEnable, chkScrollBar, chkPreview, chkLastLine, chkEnterSpace, chkNextFile, chkDelFile,
-                       chkCloseBookMark})
+  for (QWidget* box :
+       {chkUrlEnable, chkScrollBar, chkPreview, chkLastLine, chkEnterSpace, chkNextFile, chkDelFile, chkCloseBookMark})
     etc->addWidget(box);
   etc->addStretch(1);
 
@@ -205,8 +205,8 @@ QWidget* TOptionForm::CreateMousePage() {
   LabelESC = Captioned(new QLabel(grpMouseButton), {"ESC 키", "ESC key"});
   LabelWheel = Captioned(new QLabel(grpMouseButton), {"휠 버튼", "Wheel"});
   QLabel* labels[6] = {LabelLeftButton, LabelMiddleButton, LabelRightButton, LabelDoubleClick, LabelESC, LabelWheel};
-  QComboBox** combos[6] = {&ComboLeftButton, &ComboMiddleButton, &ComboRightButton,
-                           &ComboDoubleClick, &ComboEsc, &ComboWheel};
+  QComboBox** combos[6] = {&ComboLeftButton,  &ComboMiddleButton, &ComboRightButton,
+                           &ComboDoubleClick, &ComboEsc,          &ComboWheel};
   auto* buttons = new QGridLayout(grpMouseButton);
   for (int i = 0; i < 6; ++i) {
     *combos[i] = new QComboBox(grpMouseButton);
@@ -218,14 +218,13 @@ QWidget* TOptionForm::CreateMousePage() {
   grpButtonOption = Captioned(new QGroupBox(page), {"버튼 설정", "Button Option"});
   chkMouseExit = Captioned(new QCheckBox(grpButtonOption), {"좌우 함께 클릭시 종료", "Exit when L/R click"});
   chkLeftRightScroll = Captioned(new QCheckBox(grpButtonOption), {"좌우 스크롤 사용", "Use Horz Scroll"});
-  chkChangeMouseButton =
-      Captioned(new QCheckBox(grpButtonOption), {"스크롤 방향 바꿈", "Change Scroll Direction"});
+  chkChangeMouseButton = Captioned(new QCheckBox(grpButtonOption), {"스크롤 방향 바꿈", "Change Scroll Direction"});
   chkAutoCopy = Captioned(new QCheckBox(grpButtonOption), {"블럭지정시 자동복사", "Auto Block Copy"});
   chkBlockFree = Captioned(new QCheckBox(grpButtonOption), {"블럭복사후 블럭해제", "Auto Free Block"});
   chkAutoPopupMenu = Captioned(new QCheckBox(grpButtonOption), {"블럭지정시 자동 팝업메뉴", "Auto PopupMenu"});
   auto* options = new QVBoxLayout(grpButtonOption);
-  for (QWidget* box : {chkMouseExit, chkLeftRightScroll, chkChangeMouseButton, chkAutoCopy, chkBlockFree,
-                       chkAutoPopupMenu})
+  for (QWidget* box :
+       {chkMouseExit, chkLeftRightScroll, chkChangeMouseButton, chkAutoCopy, chkBlockFree, chkAutoPopupMenu})
     options->addWidget(box);
   options->addStretch(1);
 
@@ -312,9 +311,8 @@ QWidget* TOptionForm::CreateFileTypePage() {
   FilterGrid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #d2d2d2; }"));
 
   grpShellMenu = Captioned(new QGroupBox(page), {"탐색기 메뉴 등록", "Shell Menu"});
-  LabelShellMenu = Captioned(new QLabel(grpShellMenu),
-                             {"마우스 오른쪽 버튼 메뉴에 뷰어와 퀼로를 등록합니다.",
-                              "Register right button menu, Lumora & Quillo"});
+  LabelShellMenu = Captioned(new QLabel(grpShellMenu), {"마우스 오른쪽 버튼 메뉴에 뷰어와 퀼로를 등록합니다.",
+                                                        "Register right button menu, Lumora & Quillo"});
   LabelShellMenu->setWordWrap(true);
   chkView = Captioned(new QCheckBox(grpShellMenu), {"루모라", "Lumora"});
   chkMemo = Captioned(new QCheckBox(grpShellMenu), {"퀼로", "Quillo"});
@@ -335,8 +333,8 @@ QWidget* TOptionForm::CreateFileTypePage() {
   shellMenu->addWidget(WarnLabel, 2, 0, 1, 4);
 
   grpFileType = Captioned(new QGroupBox(page), {"확장자 연결", "File type"});
-  const char* extensionCaptions[9] = {"txt", "doc", "cap", "hwp", "gal", "iss", "Source file(c,cpp,pas,bas)",
-                                      "Internet file(nfo,diz)", "Other"};
+  const char* extensionCaptions[9] = {
+      "txt", "doc", "cap", "hwp", "gal", "iss", "Source file(c,cpp,pas,bas)", "Internet file(nfo,diz)", "Other"};
   auto* fileType = new QGridLayout(grpFileType);
   for (int i = 0; i < 9; ++i) {
     ExtensionBoxes[i] = new QCheckBox(QString::fromLatin1(extensionCaptions[i]), grpFileType);

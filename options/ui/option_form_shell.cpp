@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "options/ui/option_form.h"
-#include "options/ui/option_target.h"
-#include "options/open_filter.h"
-#include "options/shell_registration.h"
-#include "render/ks_qstring.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
 #include "chrome/message_box.h"
+#include "options/open_filter.h"
+#include "options/shell_registration.h"
+#include "options/ui/option_form.h"
+#include "options/ui/option_target.h"
+#include "render/ks_qstring.h"
 
 namespace lumora {
 namespace {
@@ -21,8 +21,7 @@ std::string ProgramPath() { return QFile::encodeName(QCoreApplication::applicati
 
 void Report(QWidget* parent, const TShellMessage& message) {
   if (message.Ok()) return;
-  ShowMessageBox(parent, QMessageBox::Warning, Tr(msgError),
-                 LangText(message.Korean.c_str(), message.English.c_str()));
+  ShowMessageBox(parent, QMessageBox::Warning, Tr(msgError), LangText(message.Korean.c_str(), message.English.c_str()));
 }
 
 }  // namespace
@@ -56,8 +55,9 @@ std::string TOptionForm::StoreFilterGrid() const {
 void TOptionForm::RegisterShellMenu(bool add) {
   const bool view = chkView->isChecked();
   const bool memo = chkMemo->isChecked();
-  Report(this, add ? lumora::RegisterShellMenu(view, memo, ProgramPath(), QFile::encodeName(EditMemo->text()).toStdString())
-                   : RemoveShellMenu(view, memo));
+  Report(this,
+         add ? lumora::RegisterShellMenu(view, memo, ProgramPath(), QFile::encodeName(EditMemo->text()).toStdString())
+             : RemoveShellMenu(view, memo));
 }
 
 void TOptionForm::RegisterExtensions(bool add) {

@@ -6,7 +6,8 @@
 
 namespace lumora {
 
-TWrapUpDown::TWrapUpDown(QWidget* parent) : QWidget(parent), UpButton(new QToolButton(this)), DownButton(new QToolButton(this)) {
+TWrapUpDown::TWrapUpDown(QWidget* parent)
+    : QWidget(parent), UpButton(new QToolButton(this)), DownButton(new QToolButton(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -26,12 +27,9 @@ void TWrapUpDown::SetPosition(int value) { position_ = std::clamp(value, Min, st
 void TWrapUpDown::Step(TButton button) {
   const long long next = (long long)position_ + (button == btNext ? Increment : -Increment);
   const int high = std::max(Min, Max);
-  if (next < Min)
-    position_ = Wrap ? high : Min;
-  else if (next > high)
-    position_ = Wrap ? Min : high;
-  else
-    position_ = int(next);
+  if (next < Min) position_ = Wrap ? high : Min;
+  else if (next > high) position_ = Wrap ? Min : high;
+  else position_ = int(next);
   if (OnClick) OnClick(button);
 }
 

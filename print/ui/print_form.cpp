@@ -18,17 +18,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/read_number.h"
+#include "chrome/interface_language.h"
 #include "chrome/tarn_form.h"
 #include "chrome/tarn_panel.h"
 #include "engine/han_code.h"
 #include "engine/program_home.h"
-#include "view/lum_view.h"
 #include "print/ui/color_swatch.h"
-#include "render/ks_qstring.h"
 #include "print/ui/print_job.h"
 #include "print/ui/radio_group.h"
-#include "base/read_number.h"
-#include "chrome/interface_language.h"
+#include "render/ks_qstring.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 
@@ -264,8 +264,9 @@ void TPrintForm::MakePrintView(const TLumView& view) {
   p.SetJapanMode(view.JapanMode());
   p.SetWordWrap(wrUser);
   // The text without the line end loading added; the copy adds it again.
-  const std::string text(reinterpret_cast<const char*>(view.Doc.Buffer() ? view.Doc.Buffer() : (const unsigned char*)""),
-                         size_t(view.Doc.Buffer() ? view.Doc.OwnTextLength() : 0));
+  const std::string text(
+      reinterpret_cast<const char*>(view.Doc.Buffer() ? view.Doc.Buffer() : (const unsigned char*)""),
+      size_t(view.Doc.Buffer() ? view.Doc.OwnTextLength() : 0));
   p.Doc.ReplaceText(text, view.Doc.FileName, view.Doc.HanCode);
   p.SetTextWordWrap();
 }
@@ -330,8 +331,9 @@ void TPrintForm::ShowPrintInfo() {
   if (layout_.Valid()) printView_->SetWordWrapSize(layout_.ColumnChars());
   pages_ = PageCount(layout_, PrintedLineCount(printView_->Doc));
   const int perPage = layout_.Valid() ? layout_.BodyRows * layout_.Columns : 0;
-  InfoPanel->setText(QString::asprintf("%s: %-4d / %s: %-4d", LangText("페이지당 인쇄줄수", "Line per Page").toUtf8().constData(),
-                                       perPage, LangText("총 페이지", "Total Page").toUtf8().constData(), pages_));
+  InfoPanel->setText(QString::asprintf("%s: %-4d / %s: %-4d",
+                                       LangText("페이지당 인쇄줄수", "Line per Page").toUtf8().constData(), perPage,
+                                       LangText("총 페이지", "Total Page").toUtf8().constData(), pages_));
 }
 
 void TPrintForm::UpdatePaperPicture() {
@@ -409,9 +411,9 @@ void TPrintForm::PrnButtonClick() {
     return;
   }
   if (printer_->outputFormat() == QPrinter::PdfFormat && !fileChosen_) {
-    const QString name = PrintFormHook.ChoosePdfFile
-                             ? PrintFormHook.ChoosePdfFile(DefaultPdfName())
-                             : QFileDialog::getSaveFileName(this, QString(), DefaultPdfName(), QStringLiteral("PDF (*.pdf)"));
+    const QString name = PrintFormHook.ChoosePdfFile ? PrintFormHook.ChoosePdfFile(DefaultPdfName())
+                                                     : QFileDialog::getSaveFileName(this, QString(), DefaultPdfName(),
+                                                                                    QStringLiteral("PDF (*.pdf)"));
     if (name.isEmpty()) return;
     PrintToFile(name);
   }

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "chrome/language.h"
 #include "chrome/tarn_dialog.h"
 #include "print/print_layout.h"
 #include "print/print_settings.h"
-#include "chrome/language.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -32,7 +32,7 @@ class TPrintForm;
 // Tests answer the dialog and the dialogs it opens; a hook that is set replaces the window.
 struct TPrintFormHook {
   std::function<void(TPrintForm&)> Show;                 // the modal showing
-  std::function<bool(QPrinter&)> PrinterSetup;          // true: OK
+  std::function<bool(QPrinter&)> PrinterSetup;           // true: OK
   std::function<QColor(const QColor&)> ChooseColor;      // an invalid colour: Cancel
   std::function<QString(const QString&)> ChoosePdfFile;  // empty: Cancel
 };

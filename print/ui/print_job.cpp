@@ -11,8 +11,8 @@
 #include "engine/han_code.h"
 #include "engine/han_convert.h"
 #include "render/grid_canvas.h"
-#include "view/lum_view.h"
 #include "render/window_font_glyphs.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -55,7 +55,8 @@ void TPrintJob::PrintLine(QPainter& painter, int column, int row, int code, cons
   if (l.Tail && row == l.Rows - 1) y += kHeadTailGap;
   const long long x = 1LL * column * (page_.PageWidth / l.Columns) + 1LL * l.MarginX * l.Scale;
   // Lines that follow one another down a column share one image.
-  if (bandRows_ > 0 && (x != bandX_ || y != bandY_ + 1LL * bandRows_ * l.DevCellH || bandRows_ * l.CellH >= band_.height()))
+  if (bandRows_ > 0 &&
+      (x != bandX_ || y != bandY_ + 1LL * bandRows_ * l.DevCellH || bandRows_ * l.CellH >= band_.height()))
     FlushBand(painter);
   if (bandRows_ == 0) {
     bandX_ = x;
@@ -131,7 +132,8 @@ void TPrintJob::FinishPage(QPainter& painter, QPagedPaintDevice& device, int& co
   }
   ++counter;
   if (l.TailKind == 1) PrintHeadTail(painter, l.Rows - 1, page_.TailText, kMaxTailBytes);
-  else if (l.TailKind == 2) PrintHeadTail(painter, l.Rows - 1, PageNumberTail(counter, page_.Pages, l.LineChars), kMaxTailBytes);
+  else if (l.TailKind == 2)
+    PrintHeadTail(painter, l.Rows - 1, PageNumberTail(counter, page_.Pages, l.LineChars), kMaxTailBytes);
   FlushBand(painter);
   if (newPage) {
     device.newPage();
@@ -167,8 +169,8 @@ void TPrintJob::PrintCopy(QPainter& painter, QPagedPaintDevice& device, int firs
   }
 }
 
-void PrintCopies(QPrinter& printer, const TPrintPage& page, TLumView& lines, const QFont& font, int copies,
-                 int first, int last) {
+void PrintCopies(QPrinter& printer, const TPrintPage& page, TLumView& lines, const QFont& font, int copies, int first,
+                 int last) {
   if (copies <= 0 || page.Pages <= 0 || !page.Layout.Valid()) return;
   TPrintJob job(page, lines, font);
   // Separate jobs into one file would leave only the last copy in it.

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "render/draw_text_run.h"
 #include "print/print_layout.h"
+#include "render/draw_text_run.h"
 
 class QFont;
 class QPainter;
@@ -29,7 +29,7 @@ struct TPrintPage {
   std::string HeadText;  // KS bytes
   std::string TailText;  // KS bytes
   QColor Color = Qt::black;
-  int FontType = 0;        // the document view's TFontType
+  int FontType = 0;         // the document view's TFontType
   bool SingleByte = false;  // an ASCII document
   int TabSize = 4;
 };
@@ -64,7 +64,7 @@ class TPrintJob {
 
 // Prints `copies` copies of pages first..last: one job per copy on a printer, every copy in
 // the one file when the printer writes a PDF file. Nothing is printed without pages.
-void PrintCopies(QPrinter& printer, const TPrintPage& page, TLumView& lines, const QFont& font, int copies,
-                 int first, int last);
+void PrintCopies(QPrinter& printer, const TPrintPage& page, TLumView& lines, const QFont& font, int copies, int first,
+                 int last);
 
 }  // namespace lumora

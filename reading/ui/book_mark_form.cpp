@@ -11,15 +11,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "chrome/tarn_form.h"
-#include "engine/program_home.h"
-#include "view/lum_view.h"
-#include "reading/list_types.h"
-#include "render/ks_qstring.h"
-#include "reading/ui/list_window_font.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
 #include "chrome/message_box.h"
+#include "chrome/tarn_form.h"
+#include "engine/program_home.h"
+#include "reading/list_types.h"
+#include "reading/ui/list_window_font.h"
+#include "render/ks_qstring.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -65,8 +65,7 @@ TBookMarkForm::TBookMarkForm(QWidget* parent)
   header->resizeSection(bcPos, 56);
   BookMarkListView->headerItem()->setTextAlignment(bcPos, Qt::AlignRight | Qt::AlignVCenter);
   BookMarkListView->installEventFilter(this);
-  BookMarkListView->setFont(
-      ReadListFont(TIniFile(ListTypeFileName()), kFontSection, BookMarkListView->font()));
+  BookMarkListView->setFont(ReadListFont(TIniFile(ListTypeFileName()), kFontSection, BookMarkListView->font()));
 
   // The "Go" button is the default, so Enter in the window goes as it does in the list.
   OkButton->setDefault(true);
@@ -91,8 +90,7 @@ TBookMarkForm::TBookMarkForm(QWidget* parent)
   resize(520, 260);
 
   ShowBookmarks(kDefaultBookmarkFile);
-  if (BookMarkListView->topLevelItemCount() > 0)
-    BookMarkListView->setCurrentItem(BookMarkListView->topLevelItem(0));
+  if (BookMarkListView->topLevelItemCount() > 0) BookMarkListView->setCurrentItem(BookMarkListView->topLevelItem(0));
 }
 
 QString TBookMarkForm::DefaultChooseFile(bool save) {
@@ -192,8 +190,8 @@ void TBookMarkForm::GotoBookmark() {
     DelButtonClick();  // a document that cannot be opened loses its bookmark
     return;
   }
-  if (view->HasLines()) view->ShowText(BookmarkTopLine(view->Doc, std::clamp(offset, 0, view->Doc.TextLength),
-                                                        view->PageLines));
+  if (view->HasLines())
+    view->ShowText(BookmarkTopLine(view->Doc, std::clamp(offset, 0, view->Doc.TextLength), view->PageLines));
   if (CloseOnGo) accept();
 }
 

@@ -12,15 +12,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "chrome/tarn_form.h"
-#include "engine/layout.h"
-#include "engine/program_home.h"
-#include "view/lum_view.h"
-#include "reading/find_text.h"
-#include "render/ks_qstring.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
 #include "chrome/message_box.h"
+#include "chrome/tarn_form.h"
+#include "engine/layout.h"
+#include "engine/program_home.h"
+#include "reading/find_text.h"
+#include "render/ks_qstring.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -46,8 +46,8 @@ void ShowMatch(TLumView& view, const TFindMatch& match) {
   view.PrevTopLine = match.Line;
   view.BeginUpdate();
   document.LeftCol = 0;
-  const int column =
-      GetStrPos(document.LinePtr(match.Line), document.GetTextLen(match.Line), match.Offset, spByteToColumn, view.TabSize());
+  const int column = GetStrPos(document.LinePtr(match.Line), document.GetTextLen(match.Line), match.Offset,
+                               spByteToColumn, view.TabSize());
   if (column + match.Length - view.PageCols > 0) view.HScrollBarScroll(5, column + match.Length - view.PageCols);
   view.EndUpdate();
 }
@@ -173,9 +173,7 @@ bool TFindForm::EditWordKeyDown(int key, const QString& text) {
   completeOnChange_ = code >= 31 && code < 127;
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      FindButtonClick();
-      return true;
+    case Qt::Key_Enter: FindButtonClick(); return true;
     case Qt::Key_Right:
       if (!edit->hasSelectedText() && edit->cursorPosition() == edit->text().size()) {
         completeOnChange_ = true;

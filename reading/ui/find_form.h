@@ -4,9 +4,9 @@
 #pragma once
 #include <functional>
 
+#include "chrome/language.h"
 #include "chrome/tarn_dialog.h"
 #include "reading/find_history.h"
-#include "chrome/language.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,12 +11,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "chrome/tarn_form.h"
 #include "base/read_number.h"
-#include "render/ks_qstring.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
 #include "chrome/message_box.h"
+#include "chrome/tarn_form.h"
+#include "render/ks_qstring.h"
 
 namespace lumora {
 namespace {

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "chrome/interface_language.h"
 #include "chrome/tarn_form.h"
 #include "chrome/tarn_page_control.h"
 #include "reading/list_types.h"
-#include "render/ks_qstring.h"
 #include "reading/ui/list_edit_form.h"
-#include "chrome/interface_language.h"
+#include "render/ks_qstring.h"
 
 namespace lumora {
 
@@ -26,8 +26,9 @@ TListOptionForm::TListOptionForm(QWidget* parent)
   setWindowTitle(LangText("제목 리스트 설정", "List Type"));
   LoadListTypes();
   static const char* const kPageCaptions[] = {"Board", "DownLoad", "Mail"};
-  static const char* const kListNames[][2] = {
-      {"게시판 목록 형식", "Board list types"}, {"자료실 목록 형식", "Download list types"}, {"메일 목록 형식", "Mail list types"}};
+  static const char* const kListNames[][2] = {{"게시판 목록 형식", "Board list types"},
+                                              {"자료실 목록 형식", "Download list types"},
+                                              {"메일 목록 형식", "Mail list types"}};
   for (int table = 0; table < kListTableCount; ++table) {
     TabSheet[table] = new QWidget;
     ListBox[table] = new QListWidget(TabSheet[table]);

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "chrome/interface_language.h"
 #include "chrome/tarn_form.h"
-#include "view/lum_view.h"
 #include "reading/find_text.h"
 #include "render/ks_qstring.h"
-#include "chrome/interface_language.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 

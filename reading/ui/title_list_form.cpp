@@ -15,15 +15,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "chrome/application_main_form.h"
-#include "chrome/tarn_auto_pos.h"
-#include "view/lum_view.h"
 #include "base/ini_file.h"
+#include "chrome/application_main_form.h"
+#include "chrome/interface_language.h"
+#include "chrome/tarn_auto_pos.h"
 #include "reading/list_types.h"
 #include "reading/title_list.h"
-#include "render/ks_qstring.h"
 #include "reading/ui/list_window_font.h"
-#include "chrome/interface_language.h"
+#include "render/ks_qstring.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -34,7 +34,7 @@ constexpr TTextPair kGotoEntry = {"☞ 현재 문서 위치로 가기", "=> Goto
 constexpr TTextPair kListCaption = {"제목 목록", "Title List"};
 constexpr TTextPair kPositionCaptions[TTitleListForm::kPositionModes] = {
     {"사용자 지정", "User define"}, {"기본 위치", "Default"}, {"뷰어 왼쪽", "Left"},
-    {"뷰어 오른쪽", "Right"},      {"뷰어 위쪽", "Top"},     {"뷰어 아래쪽", "Bottom"}};
+    {"뷰어 오른쪽", "Right"},       {"뷰어 위쪽", "Top"},     {"뷰어 아래쪽", "Bottom"}};
 // The placing of each position mode.
 constexpr TPostionType kModePositions[TTitleListForm::kPositionModes] = {
     ptDesigned, ptScreenTopRight, ptMainFormLeftTop, ptMainFormRightTop, ptMainFormTopLeft, ptMainFormBottomLeft};
@@ -110,7 +110,8 @@ void TTitleListForm::CreateMenu() {
     return result;
   };
   popCopyListTitle = item({"제목 목록 복사", "Copy Title List"}, {}, &TTitleListForm::CopyTitleList);
-  popCopyListText = item({"제목과 내용 복사", "Copy List & Text"}, QKeySequence("Ctrl+C"), &TTitleListForm::CopyListText);
+  popCopyListText =
+      item({"제목과 내용 복사", "Copy List & Text"}, QKeySequence("Ctrl+C"), &TTitleListForm::CopyListText);
   popDelListText = item({"제목과 내용 삭제", "Delete List & Text"}, {}, &TTitleListForm::DeleteListText);
   PopupMenu->addSeparator();
   popRefreshList = item({"다시 리스트 작성", "Refresh List"}, QKeySequence("F5"), &TTitleListForm::RefreshList);
@@ -365,7 +366,8 @@ void TTitleListForm::WriteSettings() const {
 }
 
 bool TTitleListForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && std::find(std::begin(ListBox), std::end(ListBox), watched) != std::end(ListBox)) {
+  if (event->type() == QEvent::KeyPress &&
+      std::find(std::begin(ListBox), std::end(ListBox), watched) != std::end(ListBox)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     return ListKeyDown(key->key(), key->modifiers());
   }
@@ -383,11 +385,8 @@ bool TTitleListForm::ListKeyDown(int key, Qt::KeyboardModifiers modifiers) {
       GotoTitle();
       hide();
       return true;
-    case Qt::Key_Escape:
-      hide();
-      return true;
-    case Qt::Key_Space:
-      return true;
+    case Qt::Key_Escape: hide(); return true;
+    case Qt::Key_Space: return true;
     case Qt::Key_Backtab:  // Shift+Tab
       mainSetFocus();
       return true;
@@ -408,9 +407,7 @@ bool TTitleListForm::ListKeyDown(int key, Qt::KeyboardModifiers modifiers) {
       if (held != Qt::ControlModifier) return false;
       CopyListText();
       return true;
-    case Qt::Key_F5:
-      RefreshList();
-      return true;
+    case Qt::Key_F5: RefreshList(); return true;
   }
   return false;
 }

@@ -29,7 +29,7 @@ inline std::string Quoted(const std::string& text) {
 // unless it is given), shell text around the command, and the time limit.
 struct TRedirect {
   std::string In = "/dev/null";
-  std::string Out;  // empty: a file of the home that Run reads back
+  std::string Out;            // empty: a file of the home that Run reads back
   std::string Before, After;  // shell text before the program (a pipe's writer, variables) and after it
   int Seconds = 60;
 };

@@ -93,11 +93,19 @@ TEST_F(CommandLine, ExitStatusAndMessages) {
   EXPECT_EQ(2, binary.Status);
   EXPECT_EQ("This file type is Binary format. " + bin + "\n", binary.Err);
 
-  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-           {"--info"}, {"--info", "--hanja", "x"}, {"--info", "--code", "5", "x"}, {"--convert", "utf16", "a", "b"},
-           {"--convert", "ks", "a"}, {"--cat", "a", "b"}, {"--wrap", "x"}, {"--cat", "--ascii=1", "a"},
-           {"--info", "--code=", "a"}, {"--titles"}, {"--titles", "a", "b"}, {"--captions=x", "a"},
-           {"--version", "x"}}) {
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{{"--info"},
+                                                                                     {"--info", "--hanja", "x"},
+                                                                                     {"--info", "--code", "5", "x"},
+                                                                                     {"--convert", "utf16", "a", "b"},
+                                                                                     {"--convert", "ks", "a"},
+                                                                                     {"--cat", "a", "b"},
+                                                                                     {"--wrap", "x"},
+                                                                                     {"--cat", "--ascii=1", "a"},
+                                                                                     {"--info", "--code=", "a"},
+                                                                                     {"--titles"},
+                                                                                     {"--titles", "a", "b"},
+                                                                                     {"--captions=x", "a"},
+                                                                                     {"--version", "x"}}) {
     const TResult result = Run(wrong);
     EXPECT_EQ(64, result.Status) << wrong[0];
     EXPECT_NE(std::string::npos, result.Err.find("Usage:")) << wrong[0];
@@ -121,8 +129,7 @@ TEST_F(CommandLine, UnicodeFilesAreNamedAndShown) {
   for (size_t i = 0; i < korean.size();) {
     const unsigned char lead = static_cast<unsigned char>(korean[i]);
     const size_t length = lead < 0x80 ? 1 : 3;
-    const char32_t ch = length == 1 ? lead
-                                    : (lead & 0x0F) << 12 | (korean[i + 1] & 0x3F) << 6 | (korean[i + 2] & 0x3F);
+    const char32_t ch = length == 1 ? lead : (lead & 0x0F) << 12 | (korean[i + 1] & 0x3F) << 6 | (korean[i + 2] & 0x3F);
     utf16be += char(ch >> 8);
     utf16be += char(ch & 0xFF);
     i += length;

@@ -24,9 +24,9 @@ namespace lumora {
 namespace {
 
 using test::CommandLine;
-using test::Quoted;
 using test::Mode;
 using test::Names;
+using test::Quoted;
 using test::ReadBytes;
 using test::TRedirect;
 using test::TResult;
@@ -47,7 +47,7 @@ std::vector<std::string> CommandArgs(int kind, const std::string& file, const st
 // Hostile inputs and the documented exit status of every command: 0 done, 1 cannot be
 // opened (the caption command also for a binary file), 2 binary. No run may hang.
 TEST_F(CommandLine, HostileInputsThroughEveryCommand) {
-  const std::string longLine(200000, '\xB0');  // lead bytes without an end, no line end
+  const std::string longLine(200000, '\xB0');                           // lead bytes without an end, no line end
   const std::string imPlay = "IMPlay Song" + std::string(200, '\x7F');  // counts past the end
   struct TInput {
     std::string name, bytes;
@@ -113,9 +113,14 @@ TEST_F(CommandLine, WritesToAFullDeviceFail) {
   TRedirect full;
   full.Out = "/dev/full";
   const std::string standardOutput = "Cannot write this file. standard output: No space left on device\n";
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--info", ks}, {"--cat", ks}, {"--titles", capture}, {"--captions", smi}, {"--help"},
-        {"--version"}, {"--convert", "ks", ks, "-"}, {"--render", "-", "--size", "64x32", ks}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--info", ks},
+                                               {"--cat", ks},
+                                               {"--titles", capture},
+                                               {"--captions", smi},
+                                               {"--help"},
+                                               {"--version"},
+                                               {"--convert", "ks", ks, "-"},
+                                               {"--render", "-", "--size", "64x32", ks}}) {
     const TResult result = Run(args, full);
     EXPECT_EQ(1, result.Status) << args[0];
     // (Qt may add a warning of its own before the message of --render.)
@@ -125,7 +130,8 @@ TEST_F(CommandLine, WritesToAFullDeviceFail) {
                                                {"--render", "/dev/full", "--size", "64x32", ks}}) {
     const TResult result = Run(args);
     EXPECT_EQ(1, result.Status) << args[0];
-    EXPECT_EQ("Cannot write this file. /dev/full: No space left on device\n", result.Err.substr(result.Err.find("Cannot")))
+    EXPECT_EQ("Cannot write this file. /dev/full: No space left on device\n",
+              result.Err.substr(result.Err.find("Cannot")))
         << args[0] << ": " << result.Err;
   }
   EXPECT_TRUE(S_ISCHR(Mode("/dev/full")));
@@ -142,25 +148,40 @@ TEST_F(CommandLine, WritesToAFullFileSystemLeaveNoPartialFile) {
   fs::create_directory(mount);
   const std::string script =
       "set -u\n"
-      "M=" + Quoted(mount) + "\n"
+      "M=" +
+      Quoted(mount) +
+      "\n"
       "mount -t tmpfs -o size=64k tmpfs \"$M\" || exit 90\n"
       "printf old > \"$M/old.txt\"\n"
-      "$LUMORA --convert johab " + Quoted(input) + " \"$M/old.txt\"; echo \"convert-over $?\"\n"
-      "$LUMORA --convert johab " + Quoted(input) + " \"$M/new.txt\"; echo \"convert-new $?\"\n"
-      "$LUMORA --cat " + Quoted(input) + " > \"$M/cat.txt\"; echo \"cat $?\"\n"
-      "$LUMORA --convert johab " + Quoted(input) + " - > \"$M/dash.txt\"; echo \"convert-dash $?\"\n"
+      "$LUMORA --convert johab " +
+      Quoted(input) +
+      " \"$M/old.txt\"; echo \"convert-over $?\"\n"
+      "$LUMORA --convert johab " +
+      Quoted(input) +
+      " \"$M/new.txt\"; echo \"convert-new $?\"\n"
+      "$LUMORA --cat " +
+      Quoted(input) +
+      " > \"$M/cat.txt\"; echo \"cat $?\"\n"
+      "$LUMORA --convert johab " +
+      Quoted(input) +
+      " - > \"$M/dash.txt\"; echo \"convert-dash $?\"\n"
       // Fill what is left, then a page that needs room.
       "head -c 10000000 /dev/zero > \"$M/fill\" 2>/dev/null\n"
-      "$LUMORA --render \"$M/page.png\" --size 400x300 " + Quoted(small) + "; echo \"render $?\"\n"
-      "$LUMORA --info " + Quoted(small) + " > \"$M/info.txt\"; echo \"info $?\"\n"
+      "$LUMORA --render \"$M/page.png\" --size 400x300 " +
+      Quoted(small) +
+      "; echo \"render $?\"\n"
+      "$LUMORA --info " +
+      Quoted(small) +
+      " > \"$M/info.txt\"; echo \"info $?\"\n"
       "echo \"old: $(cat \"$M/old.txt\")\"\n"
-      "for f in \"$M\"/* \"$M\"/.[!.]*; do [ -e \"$f\" ] && echo \"file: $(basename \"$f\") $(stat -c %s \"$f\")\"; done\n"
+      "for f in \"$M\"/* \"$M\"/.[!.]*; do [ -e \"$f\" ] && echo \"file: $(basename \"$f\") $(stat -c %s \"$f\")\"; "
+      "done\n"
       "exit 0\n";
   const TResult result = Script("unshare -m sh -c " + Quoted(script));
   ASSERT_EQ(0, result.Status) << result.Out << result.Err;
-  for (const char* line : {"convert-over 1\n", "convert-new 1\n", "cat 1\n", "convert-dash 1\n", "render 1\n",
-                           "info 1\n", "old: old\n", "file: old.txt 3\n", "file: cat.txt 0\n", "file: dash.txt 0\n",
-                           "file: info.txt 0\n"})
+  for (const char* line :
+       {"convert-over 1\n", "convert-new 1\n", "cat 1\n", "convert-dash 1\n", "render 1\n", "info 1\n", "old: old\n",
+        "file: old.txt 3\n", "file: cat.txt 0\n", "file: dash.txt 0\n", "file: info.txt 0\n"})
     EXPECT_NE(std::string::npos, result.Out.find(line)) << line << " in\n" << result.Out << result.Err;
   // Nothing else: no new file, no page, no temporary file.
   for (const char* absent : {"file: new.txt", "file: page.png", ".lumora-"})
@@ -182,8 +203,9 @@ TEST_F(CommandLine, OutputsThatAreNoRegularFilesStayWhatTheyAre) {
 
   const std::string fifo = files.File("fifo");
   ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
-  const TResult throughFifo = Script("cat " + Quoted(fifo) + " > " + Quoted(files.File("got")) + " &\n" +
-                                     "$LUMORA --convert johab " + Quoted(ks) + " " + Quoted(fifo) + "; echo $?\nwait\n");
+  const TResult throughFifo =
+      Script("cat " + Quoted(fifo) + " > " + Quoted(files.File("got")) + " &\n" + "$LUMORA --convert johab " +
+             Quoted(ks) + " " + Quoted(fifo) + "; echo $?\nwait\n");
   EXPECT_EQ("0\n", throughFifo.Out) << throughFifo.Err;
   EXPECT_EQ("\x88\x61\r\n", ReadBytes(files.File("got")));
   EXPECT_TRUE(S_ISFIFO(Mode(fifo)));

@@ -100,9 +100,12 @@ TEST_F(CommandLine, PipesAndFifosAreReadToTheirEnd) {
   const std::string fifo = files.File("page.html");
   ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
   const std::string writer = "(printf '<p>\\260\\241</p>' > " + Quoted(fifo) + " &) ; ";
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--info"}, {"--cat"}, {"--convert", "johab"}, {"--titles"}, {"--captions"},
-        {"--render", files.File("page.png"), "--size", "80x40"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--info"},
+                                               {"--cat"},
+                                               {"--convert", "johab"},
+                                               {"--titles"},
+                                               {"--captions"},
+                                               {"--render", files.File("page.png"), "--size", "80x40"}}) {
     TRedirect withWriter;
     withWriter.Before = writer;
     withWriter.Seconds = 30;
@@ -143,14 +146,19 @@ TEST_F(CommandLine, ErrorsNameTheFileAndTheReason) {
   } cases[] = {
       {{"--info", missing}, 1, "Cannot open this file. " + missing + ": No such file or directory\n"},
       {{"--cat", files.File("dir")}, 1, "Cannot open this file. " + files.File("dir") + ": Is a directory\n"},
-      {{"--titles", files.File("loop")}, 1,
+      {{"--titles", files.File("loop")},
+       1,
        "Cannot open this file. " + files.File("loop") + ": Too many levels of symbolic links\n"},
       {{"--captions", missing}, 1, "Cannot open this file. " + missing + ": No such file or directory\n"},
-      {{"--render", files.File("o.png"), missing}, 1,
+      {{"--render", files.File("o.png"), missing},
+       1,
        "Cannot open this file. " + missing + ": No such file or directory\n"},
-      {{"--convert", "ks", ks, files.File("none/out.txt")}, 1,
+      {{"--convert", "ks", ks, files.File("none/out.txt")},
+       1,
        "Cannot write this file. " + files.File("none/out.txt") + ": No such file or directory\n"},
-      {{"--convert", "ks", ks, files.File("dir")}, 1, "Cannot write this file. " + files.File("dir") + ": Is a directory\n"},
+      {{"--convert", "ks", ks, files.File("dir")},
+       1,
+       "Cannot write this file. " + files.File("dir") + ": Is a directory\n"},
       {{"--render", files.File("dir"), ks}, 1, "Cannot write this file. " + files.File("dir") + ": Is a directory\n"},
       {{"--info", "-"}, 1, "Cannot open this file. standard input: Bad file descriptor\n"},
   };
@@ -161,7 +169,8 @@ TEST_F(CommandLine, ErrorsNameTheFileAndTheReason) {
     EXPECT_EQ(c.status, result.Status) << c.args[0] << " " << c.args[1];
     // (Qt may add a warning of its own before the message of --render.)
     const size_t message = result.Err.find("Cannot");
-    EXPECT_EQ(c.err, message == std::string::npos ? result.Err : result.Err.substr(message)) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(c.err, message == std::string::npos ? result.Err : result.Err.substr(message))
+        << c.args[0] << " " << c.args[1];
   }
 }
 

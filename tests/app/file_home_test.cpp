@@ -40,11 +40,13 @@ class FileHome : public ::testing::Test {
     ASSERT_GT(prose.size(), 1000u);
     // The configured data folder is the last place looked in; an installed copy there would
     // stand in for the missing data below.
-    if (fs::exists(LUMORA_INSTALLED_DATA "/Kanji.tbl")) GTEST_SKIP() << "a Lumora is installed in " LUMORA_INSTALLED_DATA;
+    if (fs::exists(LUMORA_INSTALLED_DATA "/Kanji.tbl"))
+      GTEST_SKIP() << "a Lumora is installed in " LUMORA_INSTALLED_DATA;
     // What the program shows with the shipped kanji table in its home: every copy must show it.
     const std::string reference = Place("reference/bin", "reference/home");
-    expected = Run(reference, {"--cat", document}, root.File("reference/user"),
-                   {{"LUMORA_HOME", root.File("reference/home")}}).Out;
+    expected =
+        Run(reference, {"--cat", document}, root.File("reference/user"), {{"LUMORA_HOME", root.File("reference/home")}})
+            .Out;
     ASSERT_GT(expected.size(), prose.size() / 2);
   }
 

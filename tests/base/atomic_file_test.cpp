@@ -29,7 +29,9 @@ using test::ReadBytes;
 using test::TempFolder;
 namespace fs = std::filesystem;
 
-bool Write(const std::string& path, const std::string& text) { return WriteFileAtomically(path, text.data(), text.size()); }
+bool Write(const std::string& path, const std::string& text) {
+  return WriteFileAtomically(path, text.data(), text.size());
+}
 
 TEST(AtomicFile, ReplacesARegularFileAndKeepsItsPermissions) {
   TempFolder folder;

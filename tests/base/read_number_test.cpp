@@ -24,9 +24,8 @@ TEST(ReadWholeNumber, DigitsToTheEndOrNothing) {
     const char* Text;
     bool Whole;
     long Value;
-  } cases[] = {{"12", true, 12},       {" -7", true, -7},      {"+3", true, 3},
-               {"7x", false, 99},      {"", false, 99},        {"-", false, 99},
-               {"1 ", false, 99},      {"99999999999999999999", false, 99}};
+  } cases[] = {{"12", true, 12}, {" -7", true, -7}, {"+3", true, 3},   {"7x", false, 99},
+               {"", false, 99},  {"-", false, 99},  {"1 ", false, 99}, {"99999999999999999999", false, 99}};
   for (const TCase& c : cases) {
     long value = 99;
     EXPECT_EQ(c.Whole, ReadWholeNumber(c.Text, value)) << c.Text;

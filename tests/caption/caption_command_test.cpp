@@ -40,9 +40,9 @@ TEST(PrintCaptions, FilesThatCannotBeRead) {
   const std::string huge = folder.Write("huge.smi", std::string(2047, ' '));
   std::filesystem::resize_file(huge, kMaxCaptionFileBytes + 1);
   const std::pair<std::string, const char*> cases[] = {{folder.File("missing.smi"), "No such file or directory"},
-                                                        {binary, "not a text file"},
-                                                        {folder.Path(), "Is a directory"},
-                                                        {huge, "File too large"}};
+                                                       {binary, "not a text file"},
+                                                       {folder.Path(), "Is a directory"},
+                                                       {huge, "File too large"}};
   for (const auto& [path, reason] : cases) {
     testing::internal::CaptureStderr();
     int status = -1;

@@ -165,13 +165,10 @@ TEST(CaptionInsertList, MovesEveryLaterCaption) {
   for (int time : {1000, 2000, 3000, 4000, 5000}) caption.Add(time, std::to_string(time));
   EXPECT_EQ(caption.InsertList(2000, List({{0, "x"}, {500, "y"}})), 1);
   // Inserted at 3000 and 3500; 3000, 4000 and 5000 move by 3500 - 3000 + 1000.
-  EXPECT_EQ(Entries(caption.Captions()), (TEntries{{1000, "1000"},
-                                                   {2000, "2000"},
-                                                   {3000, "x"},
-                                                   {3500, "y"},
-                                                   {4500, "3000"},
-                                                   {5500, "4000"},
-                                                   {6500, "5000"}}));
+  EXPECT_EQ(
+      Entries(caption.Captions()),
+      (TEntries{
+          {1000, "1000"}, {2000, "2000"}, {3000, "x"}, {3500, "y"}, {4500, "3000"}, {5500, "4000"}, {6500, "5000"}}));
 }
 
 TEST(CaptionInsertList, KeepsTimesThatAlreadyFit) {

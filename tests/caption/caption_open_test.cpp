@@ -26,13 +26,13 @@ TEST(CaptionOpen, SamiEdgeCases) {
   EXPECT_EQ(caption.OpenedFile(), path);
   EXPECT_EQ(info, Ks("<!--\r\nP { margin-left: 8pt; }\r\n.KRCC { Name: 한국어; lang: ko-KR; }\r\n-->"));
   const TEntries expected = {
-      {1, Ks("음수")},                             // a negative time
-      {1000, Ks("첫 줄<BR>둘째 줄")},              // tags in capitals, paragraph tag gone
-      {2000, Ks("처음")},                           // the first of two at one time
-      {3000, ""},                                   // &nbsp;
-      {4000, Ks(">COLOR=red>빨강")},               // an unclosed FONT tag
+      {1, Ks("음수")},                 // a negative time
+      {1000, Ks("첫 줄<BR>둘째 줄")},  // tags in capitals, paragraph tag gone
+      {2000, Ks("처음")},              // the first of two at one time
+      {3000, ""},                      // &nbsp;
+      {4000, Ks(">COLOR=red>빨강")},   // an unclosed FONT tag
       {5000, Ks("<FONT COLOR=blue>파랑</FONT>")},
-      {6000, Ks("여러줄")},                         // its own line breaks dropped
+      {6000, Ks("여러줄")},  // its own line breaks dropped
   };
   EXPECT_EQ(Entries(caption.Captions()), expected);
   EXPECT_EQ(caption.Captions().Capacity(), 9 + 20480) << "the body's lines and room for edits";

@@ -9,8 +9,8 @@
 
 #include "caption/lum_caption.h"
 #include "caption_test_support.h"
-#include "support/iconv_check.h"
 #include "support/files.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {
@@ -26,8 +26,7 @@ std::vector<std::string> ProseCaptions(size_t count) {
   std::vector<std::string> lines;
   std::string line;
   while (lines.size() < count && std::getline(file, line)) {
-    if (line.empty() || line.find_first_of("<>&\t") != std::string::npos || line.front() == ' ' ||
-        line.back() == ' ')
+    if (line.empty() || line.find_first_of("<>&\t") != std::string::npos || line.front() == ' ' || line.back() == ' ')
       continue;
     lines.push_back(toKs.Convert(line));
   }
@@ -39,8 +38,7 @@ std::vector<std::string> ProseCaptions(size_t count) {
 std::string Sami(const std::vector<std::string>& captions, const std::string& head, const std::string& tail,
                  const std::function<std::string(int time, const std::string&)>& sync, const std::string& between) {
   std::string text = head;
-  for (size_t i = 0; i < captions.size(); ++i)
-    text += (i ? between : "") + sync(int(1000 + 1500 * i), captions[i]);
+  for (size_t i = 0; i < captions.size(); ++i) text += (i ? between : "") + sync(int(1000 + 1500 * i), captions[i]);
   return text + tail;
 }
 
@@ -65,19 +63,20 @@ TEST(CaptionRealWorld, PlayerFormsGiveTheCaptionsOfTheWellFormedFile) {
       {"every SYNC on one line", Sami(captions, "<SAMI><BODY>", "</BODY></SAMI>", plain, "")},
       {"indented by blanks", Sami(captions, head, tail, plain, "\r\n    ")},
       {"indented by tabs", Sami(captions, head, tail, plain, "\n\t\t")},
-      {"quoted Start and an End",
-       Sami(captions, head, tail,
-            [](int time, const std::string& text) {
-              return "<SYNC Start=\"" + std::to_string(time) + "\" End=\"" + std::to_string(time + 1400) +
-                     "\"><P Class=\"KRCC\">" + text;
-            },
-            "\r\n")},
-      {"Start after another attribute",
-       Sami(captions, head, tail,
-            [](int time, const std::string& text) {
-              return "<SYNC ID=7 start = '" + std::to_string(time) + "'><P Class=KRCC>" + text;
-            },
-            "\r\n")},
+      {"quoted Start and an End", Sami(
+                                      captions, head, tail,
+                                      [](int time, const std::string& text) {
+                                        return "<SYNC Start=\"" + std::to_string(time) + "\" End=\"" +
+                                               std::to_string(time + 1400) + "\"><P Class=\"KRCC\">" + text;
+                                      },
+                                      "\r\n")},
+      {"Start after another attribute", Sami(
+                                            captions, head, tail,
+                                            [](int time, const std::string& text) {
+                                              return "<SYNC ID=7 start = '" + std::to_string(time) +
+                                                     "'><P Class=KRCC>" + text;
+                                            },
+                                            "\r\n")},
   };
   for (const auto& c : cases) {
     TLumCaption caption;
@@ -89,8 +88,9 @@ TEST(CaptionRealWorld, PlayerFormsGiveTheCaptionsOfTheWellFormedFile) {
 
 TEST(CaptionRealWorld, SeveralSyncTagsOnALineKeepTheirOwnTimes) {
   TLumCaption caption;
-  caption.OpenText("<SAMI><BODY>\r\n<SYNC Start=10><P Class=X>one<SYNC Start=20><P Class=X>&nbsp;"
-                   "<SYNC Start=30><P Class=X>three<br>\r\nmore\r\n\t<SYNC Start=40><P Class=X>four\r\n</BODY></SAMI>");
+  caption.OpenText(
+      "<SAMI><BODY>\r\n<SYNC Start=10><P Class=X>one<SYNC Start=20><P Class=X>&nbsp;"
+      "<SYNC Start=30><P Class=X>three<br>\r\nmore\r\n\t<SYNC Start=40><P Class=X>four\r\n</BODY></SAMI>");
   EXPECT_EQ(Entries(caption.Captions()), (TEntries{{10, "one"}, {20, ""}, {30, "three<BR>more"}, {40, "four"}}));
 }
 

@@ -22,7 +22,7 @@ TEST(CaptionText, ReplaceTextIgnoresAsciiCase) {
   const TCase cases[] = {
       {"a<br>b<BR>c<Br>", "<BR>", "\n", true, "a\nb\nc\n"},
       {"a<br>b<BR>c", "<BR>", "\n", false, "a\nb<BR>c"},
-      {"aaaa", "aa", "a", true, "aa"},            // one pass, no rescan of what was written
+      {"aaaa", "aa", "a", true, "aa"},  // one pass, no rescan of what was written
       {"($SYNC)", "($sync)", "($sync)x", true, "($sync)x"},
       {"text", "", "x", true, "text"},
       {"\xC7\xD1<P>", "<p>", "", true, "\xC7\xD1"},  // a double-byte character before the tag

@@ -42,7 +42,8 @@ TEST(Language, EveryPairHasBothTexts) {
   ExpectComplete(kPopupMenuTexts);
   ExpectComplete(kTrayMenuTexts);
   ExpectComplete(kToolBarHints);
-  for (const TItemListPair* list : {&kLeftButtonItems, &kOtherButtonItems, &kDoubleClickItems, &kEscKeyItems, &kWheelItems})
+  for (const TItemListPair* list :
+       {&kLeftButtonItems, &kOtherButtonItems, &kDoubleClickItems, &kEscKeyItems, &kWheelItems})
     ExpectComplete(*list);
 }
 

@@ -14,7 +14,7 @@ TEST(MyTrayIconTest, WithoutANotificationAreaTheTrayModeKeepsANormalWindow) {
   TMyTrayIcon tray;
   tray.SetIcon(QIcon(QPixmap(16, 16)));
   tray.SetActive(true);
-  EXPECT_TRUE(tray.Active());  // the setting stands ...
+  EXPECT_TRUE(tray.Active());      // the setting stands ...
   EXPECT_FALSE(tray.IconShown());  // ... but the window must not hide into a tray
   tray.SetActive(false);
   EXPECT_FALSE(tray.IconShown());

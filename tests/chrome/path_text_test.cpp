@@ -15,13 +15,13 @@ namespace {
 TEST(PathText, EveryNameComesBackByteForByte) {
   const std::string names[] = {
       "/home/u/plain name.txt",
-      "/home/u/\xED\x95\x9C\xEA\xB8\x80.txt",            // 한글 in UTF-8
-      "/home/u/\xC7\xD1\xB1\xDB.txt",                    // 한글 in CP949
-      "/home/u/\xD0\x65\x8B\x69.txt",                    // 한글 in Johab
-      "/home/u/\x83\x6E\x83\x93\x83\x4F\x83\x8B.txt",    // Shift-JIS
-      "/x/\xF0\x9F\x98\x80/\xC7\xD1",                   // a character outside the BMP, then CP949
-      "\xC0\xAF\xED\xA0\x80\xF5\x80\xE2\x82",            // overlong, surrogate, out of range, cut short
-      "\xED\xB2\x80",                                    // the UTF-8 form of an escape character
+      "/home/u/\xED\x95\x9C\xEA\xB8\x80.txt",          // 한글 in UTF-8
+      "/home/u/\xC7\xD1\xB1\xDB.txt",                  // 한글 in CP949
+      "/home/u/\xD0\x65\x8B\x69.txt",                  // 한글 in Johab
+      "/home/u/\x83\x6E\x83\x93\x83\x4F\x83\x8B.txt",  // Shift-JIS
+      "/x/\xF0\x9F\x98\x80/\xC7\xD1",                  // a character outside the BMP, then CP949
+      "\xC0\xAF\xED\xA0\x80\xF5\x80\xE2\x82",          // overlong, surrogate, out of range, cut short
+      "\xED\xB2\x80",                                  // the UTF-8 form of an escape character
   };
   for (const std::string& name : names) EXPECT_EQ(name, QStringToPath(PathToQString(name))) << name;
   std::string everyByte;

@@ -79,8 +79,8 @@ TEST_F(TarnFormTest, EdgeZonesShowSizingCursorsAndSizeFromThatEdge) {
   };
   // Corners reach 20 pixels along each side; the strip is 3 pixels deep.
   const Case cases[] = {
-      {{1, 1}, Qt::SizeFDiagCursor},   {{19, 2}, Qt::SizeFDiagCursor},   {{20, 1}, Qt::SizeVerCursor},
-      {{150, 1}, Qt::SizeVerCursor},   {{298, 1}, Qt::SizeBDiagCursor}, {{1, 198}, Qt::SizeBDiagCursor},
+      {{1, 1}, Qt::SizeFDiagCursor},     {{19, 2}, Qt::SizeFDiagCursor},  {{20, 1}, Qt::SizeVerCursor},
+      {{150, 1}, Qt::SizeVerCursor},     {{298, 1}, Qt::SizeBDiagCursor}, {{1, 198}, Qt::SizeBDiagCursor},
       {{298, 198}, Qt::SizeFDiagCursor}, {{150, 199}, Qt::SizeVerCursor}, {{1, 100}, Qt::SizeHorCursor},
       {{299, 100}, Qt::SizeHorCursor},
   };

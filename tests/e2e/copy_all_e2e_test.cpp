@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "e2e/e2e_support.h"
-#include "support/iconv_check.h"
 #include "support/files.h"
+#include "support/iconv_check.h"
 
 namespace lumora::e2e {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "e2e/e2e_support.h"
-#include "support/iconv_check.h"
 #include "support/files.h"
+#include "support/iconv_check.h"
 
 namespace lumora::e2e {
 namespace {
@@ -56,8 +56,8 @@ TEST(DesktopEndToEnd, AWindowTooLargeForTheScreenIsFittedToIt) {
   EXPECT_TRUE(WaitFor([&] {
     client = WindowRect(window);
     return screen.contains(client);
-  }))
-      << "window " << client.x() << "," << client.y() << " " << client.width() << "x" << client.height();
+  })) << "window "
+      << client.x() << "," << client.y() << " " << client.width() << "x" << client.height();
   // It still uses the room there is.
   EXPECT_GT(client.width(), screen.width() * 3 / 4);
   EXPECT_GT(client.height(), screen.height() * 3 / 4);

@@ -6,13 +6,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
-#include <QRect>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
@@ -89,8 +89,7 @@ class LumoraProcess {
           int best = 0;
           for (const QString& id : ids) {
             const QString geometry = RunTool("xdotool", {"getwindowgeometry", id});
-            const QRegularExpressionMatch size =
-                QRegularExpression("Geometry: (\\d+)x(\\d+)").match(geometry);
+            const QRegularExpressionMatch size = QRegularExpression("Geometry: (\\d+)x(\\d+)").match(geometry);
             const int area = size.hasMatch() ? size.captured(1).toInt() * size.captured(2).toInt() : 0;
             if (area > best) best = area, found = id;
           }
@@ -113,23 +112,18 @@ inline void Activate(const QString& window) {
 }
 
 // Key presses through the X server to whatever has the focus ("ctrl+f", "Return", "KP_Enter").
-inline void PressKeys(const QStringList& keys) {
-  RunTool("xdotool", QStringList{"key", "--delay", "40"} + keys);
-}
+inline void PressKeys(const QStringList& keys) { RunTool("xdotool", QStringList{"key", "--delay", "40"} + keys); }
 
 inline void TypeText(const QString& text) { RunTool("xdotool", {"type", "--delay", "30", text}); }
 
 inline QString WindowName(const QString& window) { return RunTool("xdotool", {"getwindowname", window}); }
 
 // The name of the window that has the keyboard focus.
-inline QString FocusedWindowName() {
-  return WindowName(RunTool("xdotool", {"getwindowfocus"}));
-}
+inline QString FocusedWindowName() { return WindowName(RunTool("xdotool", {"getwindowfocus"})); }
 
 // Clicks at a point of the screen.
 inline void ClickAt(int x, int y, int button = 1) {
-  RunTool("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click",
-                      QString::number(button)});
+  RunTool("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", QString::number(button)});
 }
 
 // What the screen shows of a window now, as the X server holds it.
@@ -273,9 +267,9 @@ inline QString IniValue(const QString& home, const QString& section, const QStri
 }  // namespace lumora::e2e
 
 // Every end-to-end test needs the display that the test command provides.
-#define LUMORA_REQUIRE_DISPLAY()                                                          \
-  do {                                                                                    \
-    if (qgetenv("DISPLAY").isEmpty()) GTEST_SKIP() << "needs tools/with-display.sh";      \
+#define LUMORA_REQUIRE_DISPLAY()                                                     \
+  do {                                                                               \
+    if (qgetenv("DISPLAY").isEmpty()) GTEST_SKIP() << "needs tools/with-display.sh"; \
   } while (0)
 
 namespace lumora::e2e {

@@ -21,7 +21,9 @@ QStringList Lines(const std::string& path) {
 
 // The visible top-level windows titled by the program.
 int LumoraWindowCount() {
-  return RunTool("xdotool", {"search", "--onlyvisible", "--name", "Lumora 2\\.47"}).split('\n', Qt::SkipEmptyParts).size();
+  return RunTool("xdotool", {"search", "--onlyvisible", "--name", "Lumora 2\\.47"})
+      .split('\n', Qt::SkipEmptyParts)
+      .size();
 }
 
 // Waits until the start has ended (it may have already); its exit code, or -1 while it runs.
@@ -49,8 +51,8 @@ class InstanceEndToEnd : public ::testing::Test {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start("/bin/sh", {"-c", "exec \"$0\" \"$(cat \"$1\")\"", LUMORA_BINARY,
-                               QString::fromStdString(argumentFile)});
+    process->start("/bin/sh",
+                   {"-c", "exec \"$0\" \"$(cat \"$1\")\"", LUMORA_BINARY, QString::fromStdString(argumentFile)});
     process->waitForStarted();
     return process;
   }
@@ -108,7 +110,9 @@ TEST_F(InstanceEndToEnd, AFileHandedOverWhileABoxIsUpOpensAfterItOnItsOwnTab) {
   LUMORA_REQUIRE_DISPLAY();
   const std::string first = TextFile("first.txt");
   const std::string good = TextFile("good.txt");
-  const std::string binary = files.Write("binary.dat", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16) +
+  const std::string binary = files.Write("binary.dat", std::string("\x7F"
+                                                                   "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                                                                   16) +
                                                            std::string(4096, '\0'));
   const std::string missing = files.File("missing.txt");
   auto window = Start({QString::fromStdString(first)});
@@ -120,10 +124,13 @@ TEST_F(InstanceEndToEnd, AFileHandedOverWhileABoxIsUpOpensAfterItOnItsOwnTab) {
     const QString name = QString::fromStdString(failing.substr(failing.rfind('/') + 1));
     auto second = Start({QString::fromStdString(failing)});
     QString box;
-    ASSERT_TRUE(WaitFor([&] {
-      box = RunTool("xdotool", {"search", "--onlyvisible", "--name", name}).section('\n', 0, 0);
-      return !box.isEmpty();
-    }, 60000)) << name.toStdString();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          box = RunTool("xdotool", {"search", "--onlyvisible", "--name", name}).section('\n', 0, 0);
+          return !box.isEmpty();
+        },
+        60000))
+        << name.toStdString();
     EXPECT_EQ(0, ExitCode(second->Process()));
     // The third start's file is taken while the box is up, and waits for it.
     auto third = Start({QString::fromStdString(good)});
@@ -151,10 +158,12 @@ TEST_F(InstanceEndToEnd, AFileHandedOverWhileTheFirstStartsBoxIsUpIsNotLost) {
   const std::string good = TextFile("good.txt");
   auto window = Start({QString::fromStdString(files.File("missing.txt"))});
   QString box;
-  ASSERT_TRUE(WaitFor([&] {
-    box = RunTool("xdotool", {"search", "--onlyvisible", "--name", "missing\\.txt"}).section('\n', 0, 0);
-    return !box.isEmpty();
-  }, 60000));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        box = RunTool("xdotool", {"search", "--onlyvisible", "--name", "missing\\.txt"}).section('\n', 0, 0);
+        return !box.isEmpty();
+      },
+      60000));
   ASSERT_EQ(0, ExitCode(Start({QString::fromStdString(good)})->Process()));
   Activate(box);
   PressKeys({"Return"});
@@ -197,10 +206,13 @@ TEST_F(InstanceEndToEnd, LegacyCodedNamesOpenFromTheCommandLineAndByHandOver) {
   const std::string document = files.Write("\xB9\xAE\xBC\xAD.txt", "\xB9\xAE\xBC\xAD\r\n");  // 문서
   auto first = StartWithBytes(hangul);
   QString id;
-  ASSERT_TRUE(WaitFor([&] {
-    id = RunTool("xdotool", {"search", "--onlyvisible", "--name", QString::fromUtf8("한글\\.txt")}).section('\n', 0, 0);
-    return !id.isEmpty();
-  }, 60000));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        id = RunTool("xdotool", {"search", "--onlyvisible", "--name", QString::fromUtf8("한글\\.txt")})
+                 .section('\n', 0, 0);
+        return !id.isEmpty();
+      },
+      60000));
   EXPECT_EQ(QString::fromStdString(files.Path()) + QString::fromUtf8("/한글.txt - Lumora 2.47 p2"), WindowName(id));
 
   auto second = StartWithBytes(document);

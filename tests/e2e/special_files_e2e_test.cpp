@@ -38,7 +38,9 @@ TEST(SpecialFilesEndToEnd, AFifoHandedOverIsRefusedAndTheNextFileOpens) {
   }));
   Activate(box);
   PressKeys({"Return"});
-  ASSERT_TRUE(WaitFor([&] { return RunTool("xdotool", {"search", "--onlyvisible", "--name", "waiting.txt"}).isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] {
+    return RunTool("xdotool", {"search", "--onlyvisible", "--name", "waiting.txt"}).isEmpty();
+  }));
 
   // The next hand-over is taken.
   QProcess next;

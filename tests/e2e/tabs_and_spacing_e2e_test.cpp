@@ -21,8 +21,7 @@ int ChangedPixels(const QImage& a, const QImage& b) {
   for (int y = 0; y < std::min(a.height(), b.height()); ++y)
     for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
       const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-      if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 60)
-        ++changed;
+      if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 60) ++changed;
     }
   return changed;
 }
@@ -55,7 +54,8 @@ TEST(TabsEndToEnd, TheCurrentTabIsMarked) {
   EXPECT_TRUE(WaitFor([&] {
     gypsyCurrent = StatusBarImage(GrabWindow(window));
     return ChangedPixels(plainCurrent, gypsyCurrent) >= 400;
-  })) << ChangedPixels(plainCurrent, gypsyCurrent) << " pixels changed";
+  })) << ChangedPixels(plainCurrent, gypsyCurrent)
+      << " pixels changed";
 }
 
 // The same spacing reached two ways — from "Lumora.ini" at start, and by the keys in a session
@@ -67,7 +67,8 @@ TEST(SpacingEndToEnd, ControlsShowTheSpacingReadFromTheSettings) {
   std::string text;
   for (int i = 1; i <= 100; ++i) text += "spacing line " + std::to_string(i) + "\r\n";
   const QString path = QString::fromStdString(folder.Write("spacing.txt", text));
-  const QByteArray bounds = "[Window]\r\nSavePosition=1\r\nLeft=100\r\nTop=100\r\nSaveSize=1\r\nWidth=600\r\nHeight=400\r\n";
+  const QByteArray bounds =
+      "[Window]\r\nSavePosition=1\r\nLeft=100\r\nTop=100\r\nSaveSize=1\r\nWidth=600\r\nHeight=400\r\n";
 
   const auto show = [&](const QByteArray& options, const QStringList& keys) {
     QTemporaryDir home;
@@ -84,8 +85,8 @@ TEST(SpacingEndToEnd, ControlsShowTheSpacingReadFromTheSettings) {
   };
   const QImage fromSettings = show("[Option]\r\nLineSpace=10\r\nCharSpace=3\r\n", {});
   // From the defaults 4 and 0: keypad + six times, Ctrl and keypad + three times.
-  const QImage fromKeys = show("", {"KP_Add", "KP_Add", "KP_Add", "KP_Add", "KP_Add", "KP_Add", "ctrl+KP_Add",
-                                    "ctrl+KP_Add", "ctrl+KP_Add"});
+  const QImage fromKeys = show(
+      "", {"KP_Add", "KP_Add", "KP_Add", "KP_Add", "KP_Add", "KP_Add", "ctrl+KP_Add", "ctrl+KP_Add", "ctrl+KP_Add"});
   ASSERT_EQ(fromSettings.size(), fromKeys.size());
   EXPECT_EQ(0, ChangedPixels(fromSettings, fromKeys));
   // The images do show the spacing: the defaults look otherwise.

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "engine/bitmap_font.h"
-#include "engine/kanji_table.h"
 #include "engine/bitmap_font_layout.h"
+#include "engine/kanji_table.h"
 
 namespace lumora {
 namespace {
@@ -29,7 +29,9 @@ Bytes MarkedGlyphs(int count, int glyphBytes) {
   return bytes;
 }
 
-int Mark(const TGlyphImage& glyph, int byte = 0) { return glyph.bits[size_t(byte)] << 8 | glyph.bits[size_t(byte) + 1]; }
+int Mark(const TGlyphImage& glyph, int byte = 0) {
+  return glyph.bits[size_t(byte)] << 8 | glyph.bits[size_t(byte) + 1];
+}
 
 bool SameGlyph(const TGlyphImage& a, const TGlyphImage& b) {
   return a.width == b.width && a.height == b.height && a.bits == b.bits;
@@ -52,7 +54,8 @@ class BitmapFontTest : public ::testing::Test {
 
   std::string Write(const std::string& name, const Bytes& bytes) {
     const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
   }
   std::string Missing() const { return (folder_ / "missing").string(); }
@@ -134,12 +137,13 @@ TEST(JamoLayoutTest, DecodesJohabFields) {
     TJamoIndexes expected;
   };
   const Case cases[] = {
-      {2, 3, 1, {1, 1, 0}},     {20, 7, 2, {19, 5, 1}},    {21, 8, 17, {0, 0, 16}},  {1, 10, 18, {0, 6, 0}},
-      {0, 15, 19, {0, 11, 17}}, {3, 18, 29, {2, 12, 27}},  {4, 23, 30, {3, 17, 0}},  {5, 26, 31, {4, 18, 0}},
-      {6, 29, 0, {5, 21, 0}},   {7, 30, 16, {6, 0, 15}},   {8, 2, 3, {7, 0, 2}},     {9, 9, 3, {8, 0, 2}},
+      {2, 3, 1, {1, 1, 0}},     {20, 7, 2, {19, 5, 1}},   {21, 8, 17, {0, 0, 16}}, {1, 10, 18, {0, 6, 0}},
+      {0, 15, 19, {0, 11, 17}}, {3, 18, 29, {2, 12, 27}}, {4, 23, 30, {3, 17, 0}}, {5, 26, 31, {4, 18, 0}},
+      {6, 29, 0, {5, 21, 0}},   {7, 30, 16, {6, 0, 15}},  {8, 2, 3, {7, 0, 2}},    {9, 9, 3, {8, 0, 2}},
   };
   for (const Case& c : cases) {
-    const unsigned code = 0x8000u | unsigned(c.initialField) << 10 | unsigned(c.medialField) << 5 | unsigned(c.finalField);
+    const unsigned code =
+        0x8000u | unsigned(c.initialField) << 10 | unsigned(c.medialField) << 5 | unsigned(c.finalField);
     const TJamoIndexes jamo = DecodeJohabJamo(code);
     EXPECT_EQ(jamo.initial, c.expected.initial) << std::hex << code;
     EXPECT_EQ(jamo.medial, c.expected.medial) << std::hex << code;
@@ -200,7 +204,11 @@ TEST_F(BitmapFontTest, ComposesSyllablesFromA24DotJamoFileWithBlanks) {
 
 TEST_F(BitmapFontTest, BuiltinSetHasRealGlyphs) {
   LoadBuiltin();
-  const TGlyphImage blank16, blank8 = [] { TGlyphImage image; image.width = 8; return image; }();
+  const TGlyphImage blank16, blank8 = [] {
+    TGlyphImage image;
+    image.width = 8;
+    return image;
+  }();
   EXPECT_FALSE(SameGlyph(HangulGlyph(0x8861), blank16));
   EXPECT_FALSE(SameGlyph(HangulGlyph(0x8861), HangulGlyph(0x8862)));
   EXPECT_FALSE(SameGlyph(HalfWidthGlyph('A'), blank8));
@@ -219,7 +227,8 @@ TEST_F(BitmapFontTest, WrongSizedFileMakesTheWholeSetBuiltin) {
   EXPECT_TRUE(SameGlyph(HalfWidthGlyph('A'), builtinA));
 
   // A good jamo file but a wrong-sized symbol file: the good files are dropped too.
-  LoadBitmapFonts(Write("good.han", MarkedJamoFile(32, false)), halfWidth, Write("bad.ksg", Bytes(33695, 1)), Missing());
+  LoadBitmapFonts(Write("good.han", MarkedJamoFile(32, false)), halfWidth, Write("bad.ksg", Bytes(33695, 1)),
+                  Missing());
   EXPECT_TRUE(SameGlyph(HangulGlyph(0x8861), builtinGa));
   EXPECT_TRUE(SameGlyph(HalfWidthGlyph('A'), builtinA));
 
@@ -279,10 +288,10 @@ TEST_F(BitmapFontTest, SymbolGlyphIndexes) {
     int glyph;
   };
   const Case cases[] = {
-      {0xD931, 0},    {0xD932, 1},    {0xD97E, 77},   {0xD991, 78},   {0xD9FE, 187}, {0xD9E6, 163},
-      {0xDA31, 163},  {0xDAA1, 257},  {0xDA91, 241},  {0xDB31, 351},  {0xDC31, 513}, {0xDD31, 701},
-      {0xDE31, 878},  {0xDE7E, 955},  {0xDE91, 956},  {0xDE98, 963},  {0xDE99, 0},   {0xDEA1, 972},
-      {0xDEC1, 1004}, {0xDEC2, 0},    {0xDED1, 1020}, {0xDEF1, 1052}, {0xDEF2, 0},   {0xDEFE, 0},
+      {0xD931, 0},    {0xD932, 1},   {0xD97E, 77},   {0xD991, 78},   {0xD9FE, 187}, {0xD9E6, 163},
+      {0xDA31, 163},  {0xDAA1, 257}, {0xDA91, 241},  {0xDB31, 351},  {0xDC31, 513}, {0xDD31, 701},
+      {0xDE31, 878},  {0xDE7E, 955}, {0xDE91, 956},  {0xDE98, 963},  {0xDE99, 0},   {0xDEA1, 972},
+      {0xDEC1, 1004}, {0xDEC2, 0},   {0xDED1, 1020}, {0xDEF1, 1052}, {0xDEF2, 0},   {0xDEFE, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Mark(SymbolGlyph(c.code)), c.glyph + 1) << std::hex << c.code;
   // The drawing shows D9 E6 as DC CF.
@@ -310,8 +319,8 @@ TEST_F(BitmapFontTest, HanjaFromTheFileByIndex) {
     unsigned code;
     int glyph;
   };
-  const Case cases[] = {{0xE031, 0}, {0xE07E, 77}, {0xE091, 78}, {0xE0FE, 187}, {0xE131, 188},
-                        {0xF9FE, 4887}, {0xE080, 0}, {0xE030, 0}};
+  const Case cases[] = {{0xE031, 0},   {0xE07E, 77},   {0xE091, 78}, {0xE0FE, 187},
+                        {0xE131, 188}, {0xF9FE, 4887}, {0xE080, 0},  {0xE030, 0}};
   for (const Case& c : cases) EXPECT_EQ(Mark(HanjaGlyph(c.code)), c.glyph + 1) << std::hex << c.code;
   EXPECT_EQ(Mark(DoubleByteGlyph(0xE131, 0)), 189);
 }
@@ -337,8 +346,8 @@ TEST_F(BitmapFontTest, ShortOrLongHanjaFileNeverReadsPastItsGlyphs) {
 TEST_F(BitmapFontTest, WithoutHanjaFontHanjaShowTheirReadings) {
   LoadBuiltin();
   EXPECT_EQ(SetHanjaFont(Missing()), 0);
-  EXPECT_TRUE(SameGlyph(HanjaGlyph(0xE031), HangulGlyph(0x8861)));   // first Hanja: 가
-  EXPECT_TRUE(SameGlyph(HanjaGlyph(0xF9FE), HangulGlyph(0xD3A9)));   // last Hanja: 힐
+  EXPECT_TRUE(SameGlyph(HanjaGlyph(0xE031), HangulGlyph(0x8861)));  // first Hanja: 가
+  EXPECT_TRUE(SameGlyph(HanjaGlyph(0xF9FE), HangulGlyph(0xD3A9)));  // last Hanja: 힐
   EXPECT_TRUE(SameGlyph(DoubleByteGlyph(0xE031, 0), HangulGlyph(0x8861)));
   // A Hanja font that vanished before the first Hanja was drawn: readings too.
   const std::string path = Write("Hanja.fnt", MarkedGlyphs(4888, 32));

@@ -23,8 +23,8 @@ Prepared Prepare(std::string text, int documentCode, int fontType, bool hanja = 
   options.HanjaMode = hanja;
   options.JapanMode = kana;
   int lineCode = -1;
-  const int result = GetStrHanCode(reinterpret_cast<unsigned char*>(text.data()), int(text.size()), documentCode,
-                                   options, lineCode);
+  const int result =
+      GetStrHanCode(reinterpret_cast<unsigned char*>(text.data()), int(text.size()), documentCode, options, lineCode);
   return {text, result, lineCode};
 }
 
@@ -38,7 +38,7 @@ TEST(GetStrHanCode, BringsTheLineToTheFontsCode) {
   EXPECT_EQ(1, p.Result);
   EXPECT_EQ(ks, Prepare(ks, 0, ftTrueType).Text);
   EXPECT_EQ("\xB0\xA1 \xB0\xA1", Prepare(ks, 0, ftTrueType, true).Text);  // Hanja as its reading
-  EXPECT_EQ(ks, Prepare(ks, 2, ftTrueType, true).Text);                 // never in an ASCII document
+  EXPECT_EQ(ks, Prepare(ks, 2, ftTrueType, true).Text);                   // never in an ASCII document
   // A Mix document decides each line: this Johab line goes to KS for a window font.
   p = Prepare(johab, 3, ftTrueType);
   EXPECT_EQ(ks, p.Text);

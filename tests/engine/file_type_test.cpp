@@ -18,7 +18,7 @@ using test::TempFolder;
 TEST(FileKindOfName, ByExtension) {
   const std::pair<const char*, int> cases[] = {
       {"a.HTML", fkHtml}, {"a.htm", fkHtml}, {"a.nfo", fkDescription}, {"A.DIZ", fkDescription},
-      {"a.ht", fkText},   {"a.txt", fkText}, {"noext", fkText},         {"dir.htm/file", fkText},
+      {"a.ht", fkText},   {"a.txt", fkText}, {"noext", fkText},        {"dir.htm/file", fkText},
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(kind, FileKindOfName(name)) << name;
 }

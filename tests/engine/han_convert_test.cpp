@@ -40,26 +40,51 @@ TEST(HanConvert, KsToJohabCodes) {
       {0xCAA1, 0xE031},  // first Hanja
       {0xFDFE, 0xF9FE},  // last Hanja
       // No counterpart.
-      {0xAEC3, 0}, {0xC9A1, 0}, {0xFEA1, 0}, {0xC653, 0}, {0xC6A0, 0}, {0xC741, 0},
-      {0xA15B, 0}, {0x80A1, 0}, {0xB0FF, 0}, {0x1B0A1, 0},
+      {0xAEC3, 0},
+      {0xC9A1, 0},
+      {0xFEA1, 0},
+      {0xC653, 0},
+      {0xC6A0, 0},
+      {0xC741, 0},
+      {0xA15B, 0},
+      {0x80A1, 0},
+      {0xB0FF, 0},
+      {0x1B0A1, 0},
   };
   for (const TCodePair& c : cases) EXPECT_EQ(KsToJohabCode(c.from), c.to) << std::hex << c.from;
 }
 
 TEST(HanConvert, JohabToKsCodes) {
   const TCodePair cases[] = {
-      {0x8861, 0xB0A1}, {0x89F3, 0xB1A8}, {0x89F1, 0x8252},
+      {0x8861, 0xB0A1},
+      {0x89F3, 0xB1A8},
+      {0x89F1, 0x8252},
       {0xD9E6, 0xA8CF},  // not A2E6
       {0xD480, 0xA1D8},  // not ADA1
-      {0xD4A0, 0xECED}, {0xD4DD, 0xA2CA}, {0xD4FE, 0}, {0xD4FF, 0xAEC2},
-      {0xD931, 0xA1A1}, {0xD97E, 0xA1EE}, {0xD991, 0xA1EF}, {0xD9A0, 0xA1FE}, {0xD9A1, 0xA2A1},
-      {0xDEFE, 0xACFE}, {0xE031, 0xCAA1}, {0xF9FE, 0xFDFE},
+      {0xD4A0, 0xECED},
+      {0xD4DD, 0xA2CA},
+      {0xD4FE, 0},
+      {0xD4FF, 0xAEC2},
+      {0xD931, 0xA1A1},
+      {0xD97E, 0xA1EE},
+      {0xD991, 0xA1EF},
+      {0xD9A0, 0xA1FE},
+      {0xD9A1, 0xA2A1},
+      {0xDEFE, 0xACFE},
+      {0xE031, 0xCAA1},
+      {0xF9FE, 0xFDFE},
       {0x8841, 0xA4A1},  // ㄱ, the Johab jamo form
       {0x8444, 0xA4A3},  // ㄳ
       {0xDAA1, 0xA4A1},  // ㄱ, the symbol form
       // No counterpart.
-      {0xD47F, 0}, {0xD841, 0}, {0xD990, 0}, {0xD9FF, 0}, {0xDF31, 0}, {0xFA31, 0},
-      {0x8441, 0}, {0x8861 + 0x10000, 0},
+      {0xD47F, 0},
+      {0xD841, 0},
+      {0xD990, 0},
+      {0xD9FF, 0},
+      {0xDF31, 0},
+      {0xFA31, 0},
+      {0x8441, 0},
+      {0x8861 + 0x10000, 0},
   };
   for (const TCodePair& c : cases) EXPECT_EQ(JohabToKsCode(c.from), c.to) << std::hex << c.from;
 }
@@ -108,8 +133,12 @@ std::string Converted(int source, int target, std::string text, bool shiftJisLin
 
 TEST(HanConvert, ConvertHanCodeWalksPairs) {
   // 가 a 괩 괨 ㄱ, KS and Johab.
-  const std::string ks = "\xB0\xA1" "a \xB1\xA8\x82\x52\xA4\xA1";
-  const std::string johab = "\x88\x61" "a \x89\xF3\x89\xF1\xDA\xA1";
+  const std::string ks =
+      "\xB0\xA1"
+      "a \xB1\xA8\x82\x52\xA4\xA1";
+  const std::string johab =
+      "\x88\x61"
+      "a \x89\xF3\x89\xF1\xDA\xA1";
   EXPECT_EQ(Converted(0, 1, ks), johab);
   EXPECT_EQ(Converted(1, 0, johab), ks);
   EXPECT_EQ(Converted(0, 0, ks), ks);

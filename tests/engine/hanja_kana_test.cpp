@@ -135,17 +135,19 @@ TEST(KanaToHangulTest, TranscribesHiraganaAndKatakana) {
     const char* what;
   };
   const Case ks[] = {
-      {0xAAAB, 0xC4AB, "か -> 카"}, {0xABAB, 0xC4AB, "カ -> 카"}, {0xAAB5, 0xBBE7, "さ -> 사 (listed twice)"},
-      {0xAAD5, 0xC8C4, "ふ -> 후, the first of its two places"}, {0xAAC4, 0xC2EA, "つ -> 쯔"},
+      {0xAAAB, 0xC4AB, "か -> 카"},
+      {0xABAB, 0xC4AB, "カ -> 카"},
+      {0xAAB5, 0xBBE7, "さ -> 사 (listed twice)"},
+      {0xAAD5, 0xC8C4, "ふ -> 후, the first of its two places"},
+      {0xAAC4, 0xC2EA, "つ -> 쯔"},
       {0xABC4, 0xC2EA, "ツ -> 쯔"},
   };
   for (const Case& c : ks) EXPECT_EQ(Kana(Line({'a', c.kana, 'b'}), hcKS), Line({'a', c.hangul, 'b'})) << c.what;
   const Case johab[] = {
-      {0xDDAB, 0xC461, "か -> 카"}, {0xDE3B, 0xC461, "カ -> 카"}, {0xDDB5, 0xAC61, "さ -> 사"},
+      {0xDDAB, 0xC461, "か -> 카"}, {0xDE3B, 0xC461, "カ -> 카"},          {0xDDB5, 0xAC61, "さ -> 사"},
       {0xDDD5, 0xD281, "ふ -> 후"}, {0xDDC4, 0xC361, "つ -> 츠 in Johab"}, {0xDE54, 0xC361, "ツ -> 츠 in Johab"},
   };
-  for (const Case& c : johab)
-    EXPECT_EQ(Kana(Line({'a', c.kana, 'b'}), hcJohab), Line({'a', c.hangul, 'b'})) << c.what;
+  for (const Case& c : johab) EXPECT_EQ(Kana(Line({'a', c.kana, 'b'}), hcJohab), Line({'a', c.hangul, 'b'})) << c.what;
 }
 
 TEST(KanaToHangulTest, LeavesOtherCharactersAndCodesAlone) {

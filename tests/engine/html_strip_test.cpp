@@ -58,20 +58,42 @@ TEST(StripHtmlTest, PreKeepsLineEndsButCollapsesBlanks) {
 }
 
 TEST(StripHtmlTest, BlockTagsEndTheLine) {
-  for (const char* tag :
-       {"<pre>", "</pre>", "<BR>", "<br>", "<TD>", "<td class=x>", "</DT>", "<DT>", "<dtx>",
-        "</TABLE>", "</th>", "<P>", "<p class=x>", "<PARAM x>", "<DL>", "<UL>", "</ul>", "</DIV>",
-        "</HEAD>", "<TITLE>", "</TITLE>", "</BODY>", "<IMG ALIGN=left src=x>", "<BLOCKQUOTE>",
-        "<blockquote cite=x>", "</blockquote>", "</H1>", "<h2 id=x>"}) {
+  for (const char* tag : {"<pre>",
+                          "</pre>",
+                          "<BR>",
+                          "<br>",
+                          "<TD>",
+                          "<td class=x>",
+                          "</DT>",
+                          "<DT>",
+                          "<dtx>",
+                          "</TABLE>",
+                          "</th>",
+                          "<P>",
+                          "<p class=x>",
+                          "<PARAM x>",
+                          "<DL>",
+                          "<UL>",
+                          "</ul>",
+                          "</DIV>",
+                          "</HEAD>",
+                          "<TITLE>",
+                          "</TITLE>",
+                          "</BODY>",
+                          "<IMG ALIGN=left src=x>",
+                          "<BLOCKQUOTE>",
+                          "<blockquote cite=x>",
+                          "</blockquote>",
+                          "</H1>",
+                          "<h2 id=x>"}) {
     SCOPED_TRACE(tag);
     EXPECT_EQ(Strip(std::string("a") + tag + "b"), "a\nb\n");
   }
 }
 
 TEST(StripHtmlTest, OtherTagsVanish) {
-  for (const char* tag :
-       {"<TDX>", "<TD\tx>", "<TH>", "<TABLE>", "<DIV>", "<HEAD>", "<HR>", "<H>", "</HX>", "<br/>",
-        "<br >", "<IMG SRC=x>", "<b>", "</P>", "<dd>", "<center >", "<XMPX>", "<unknown a=b>"}) {
+  for (const char* tag : {"<TDX>", "<TD\tx>", "<TH>", "<TABLE>", "<DIV>", "<HEAD>", "<HR>", "<H>", "</HX>", "<br/>",
+                          "<br >", "<IMG SRC=x>", "<b>", "</P>", "<dd>", "<center >", "<XMPX>", "<unknown a=b>"}) {
     SCOPED_TRACE(tag);
     EXPECT_EQ(Strip(std::string("a") + tag + "b"), "ab\n");
   }
@@ -97,7 +119,7 @@ TEST(StripHtmlTest, SkippedRegions) {
       {"x<!-- a - b -->y", "xy\n"},
       {"x<!-- a -->y", "xy\n"},
       {"x<!-->y", "xy\n"},
-      {"x<!-- a -> b -->y", "xb -->y\n"},  // ends at the first '>' after two dashes
+      {"x<!-- a -> b -->y", "xb -->y\n"},              // ends at the first '>' after two dashes
       {"a<script>if (a<b) x();</script> b", "a b\n"},  // no white-space skip after a script
       {"a<Script type=x>x</SCRIPT>b", "ab\n"},
       {"a<script>x</scrip>b<//script>c", "a\n"},
@@ -139,33 +161,12 @@ TEST(StripHtmlTest, EntityTables) {
 
 TEST(StripHtmlTest, UnfinishedMarkupAtTheEnd) {
   ExpectAll({
-      {"<", "\n"},
-      {"a<", "a\n"},
-      {"a<b", "a\n"},
-      {"&", "&\n"},
-      {"a&", "a&\n"},
-      {"&nbs", "&nbs\n"},
-      {"&rArr", "&rArr\n"},
-      {"<!", "\n"},
-      {"<!-", "\n"},
-      {"<!--", "\n"},
-      {"<!-- x -", "\n"},
-      {"<!-- x --", "\n"},
-      {"<scr", "\n"},
-      {"<script", "\n"},
-      {"a<script></scrip", "a\n"},
-      {"<XMP", "\n"},
-      {"<XMP>", "\n"},
-      {"</XMP>", "\n"},
-      {"<style", "\n"},
-      {"<style>x", "\n"},
-      {"<TD", "\n"},
-      {"<H", "\n"},
-      {"</H", "\n"},
-      {"<HR", "\n"},
-      {"<LI", "\n. \n"},
-      {"<pre", "\n\n"},
-      {"<IMG ALIG", "\n"},
+      {"<", "\n"},        {"a<", "a\n"},        {"a<b", "a\n"},   {"&", "&\n"},      {"a&", "a&\n"},
+      {"&nbs", "&nbs\n"}, {"&rArr", "&rArr\n"}, {"<!", "\n"},     {"<!-", "\n"},     {"<!--", "\n"},
+      {"<!-- x -", "\n"}, {"<!-- x --", "\n"},  {"<scr", "\n"},   {"<script", "\n"}, {"a<script></scrip", "a\n"},
+      {"<XMP", "\n"},     {"<XMP>", "\n"},      {"</XMP>", "\n"}, {"<style", "\n"},  {"<style>x", "\n"},
+      {"<TD", "\n"},      {"<H", "\n"},         {"</H", "\n"},    {"<HR", "\n"},     {"<LI", "\n. \n"},
+      {"<pre", "\n\n"},   {"<IMG ALIG", "\n"},
   });
 }
 

@@ -115,16 +115,26 @@ TEST(KanjiTable, UnknownKeptAndSingleBytes) {
 TEST(KanjiTable, LengthLimit) {
   const auto table = Parse(SampleTable());
   ASSERT_NE(table, nullptr);
-  const std::string line = "\x82\xA0" "a\x82\xA0\x82\xA0";
+  const std::string line =
+      "\x82\xA0"
+      "a\x82\xA0\x82\xA0";
   const struct {
     int limit;
     std::string expected;
   } cases[] = {
-      {-1, "\xAA\xA2" "a\xAA\xA2\xAA\xA2"},
+      {-1,
+       "\xAA\xA2"
+       "a\xAA\xA2\xAA\xA2"},
       {0, line},
-      {2, "\xAA\xA2" "a\x82\xA0\x82\xA0"},
-      {4, "\xAA\xA2" "a\xAA\xA2\x82\xA0"},  // a pair begun before the limit is converted
-      {100, "\xAA\xA2" "a\xAA\xA2\xAA\xA2"},
+      {2,
+       "\xAA\xA2"
+       "a\x82\xA0\x82\xA0"},
+      {4,
+       "\xAA\xA2"
+       "a\xAA\xA2\x82\xA0"},  // a pair begun before the limit is converted
+      {100,
+       "\xAA\xA2"
+       "a\xAA\xA2\xAA\xA2"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShiftJisToHan(*table, 0, line, c.limit), c.expected) << c.limit;
   EXPECT_EQ(HanToShiftJis(*table, 0, "\xAA\xA2\xAA\xA2", 2), "\x82\xA0\xAA\xA2");
@@ -273,10 +283,8 @@ TEST(KanjiTable, SharedTableIsFoundAndKept) {
   EXPECT_EQ(SharedKanjiTable(), found);  // kept for the run
 
   fs::remove_all(home);
-  if (previous)
-    setenv("LUMORA_HOME", saved.c_str(), 1);
-  else
-    unsetenv("LUMORA_HOME");
+  if (previous) setenv("LUMORA_HOME", saved.c_str(), 1);
+  else unsetenv("LUMORA_HOME");
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(KsUnicode, TableMatchesIconv) {
 
 TEST(KsUnicode, OutsideTheTable) {
   EXPECT_EQ(KsToUnicode(0xB0A1), u'가');
-  for (unsigned code : {0x0041u, 0x80A1u, 0xFF41u, 0xB0FFu, 0xB040u, 0x1B0A1u}) EXPECT_EQ(KsToUnicode(code), 0) << std::hex << code;
+  for (unsigned code : {0x0041u, 0x80A1u, 0xFF41u, 0xB0FFu, 0xB040u, 0x1B0A1u})
+    EXPECT_EQ(KsToUnicode(code), 0) << std::hex << code;
   EXPECT_EQ(UnicodeToKs(u'A'), 0u);       // single bytes are not looked up
   EXPECT_EQ(UnicodeToKs(u'\u0E01'), 0u);  // Thai
   EXPECT_EQ(UnicodeToKs(u'\uFFFF'), 0u);
@@ -46,8 +47,8 @@ std::string Utf16ToKs(const std::u16string& text) {
   // Exactly the promised room, on the heap, so that a write past it is caught.
   std::unique_ptr<unsigned char[]> dest(new unsigned char[bytes.size() + 1]);
   int unkept = 0;
-  const size_t written =
-      UnicodeToKsText(teUtf16Le, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), dest.get(), unkept);
+  const size_t written = UnicodeToKsText(teUtf16Le, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                         dest.get(), unkept);
   EXPECT_LE(written, bytes.size());
   return std::string(reinterpret_cast<char*>(dest.get()), written);
 }
@@ -89,11 +90,18 @@ TEST(KsUnicode, AppendUtf8) {
     char32_t ch;
     const char* utf8;
   } cases[] = {
-      {U'A', "A"}, {0x7F, "\x7F"}, {0x80, "\xC2\x80"}, {0x7FF, "\xDF\xBF"}, {0x800, "\xE0\xA0\x80"},
-      {U'가', "\xEA\xB0\x80"}, {0xFFFF, "\xEF\xBF\xBF"}, {0x1F600, "\xF0\x9F\x98\x80"},
+      {U'A', "A"},
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {U'가', "\xEA\xB0\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x1F600, "\xF0\x9F\x98\x80"},
       {0x10FFFF, "\xF4\x8F\xBF\xBF"},
       // Not scalar values: the replacement character.
-      {0xD800, "\xEF\xBF\xBD"}, {0x110000, "\xEF\xBF\xBD"},
+      {0xD800, "\xEF\xBF\xBD"},
+      {0x110000, "\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
     std::string out = "<";

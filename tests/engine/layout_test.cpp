@@ -39,15 +39,12 @@ TEST(GetStrPos, ConvertsBytesAndColumns) {
       {hangulA, 1, 2, 2}, {hangulA, 2, 2, 2}, {hangulA, 9, 2, 3},  // byte -> column
       {hangulA, 1, 4, 2}, {hangulA, 2, 4, 2}, {hangulA, 9, 4, 3},  // byte -> boundary
       {hangulA, 1, 3, 0}, {hangulA, 2, 3, 0}, {hangulA, 3, 3, 2},  // column -> byte
-      {hangulA, 9, 3, 0},
-      {hangulA, 2, 0, 0}, {hangulA, 2, 1, 2}, {hangulA, 3, 0, 2}, {hangulA, 3, 1, 3},
-      {hangulA, 0, 1, 0},
-      {tabbed, 3, 2, 4},  // c stands at column 4
-      {tabbed, 4, 3, 2},  // column 4 is covered by the tab
+      {hangulA, 9, 3, 0}, {hangulA, 2, 0, 0}, {hangulA, 2, 1, 2}, {hangulA, 3, 0, 2},
+      {hangulA, 3, 1, 3}, {hangulA, 0, 1, 0}, {tabbed, 3, 2, 4},  // c stands at column 4
+      {tabbed, 4, 3, 2},                                          // column 4 is covered by the tab
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.expected, GetStrPos(c.text, 100, c.count, c.mode, 4))
-        << "count " << c.count << " mode " << c.mode;
+    EXPECT_EQ(c.expected, GetStrPos(c.text, 100, c.count, c.mode, 4)) << "count " << c.count << " mode " << c.mode;
   }
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/han_convert.h"
-#include "support/mixed_prose.h"
 #include "support/files.h"
+#include "support/mixed_prose.h"
 
 namespace lumora {
 namespace {
@@ -176,7 +176,7 @@ TEST(SetTextWordWrap, BreaksByColumns) {
       {"123456789\r\n", 10, 4, {"123456789\r", "\n", "\r\n", ""}},
       {"abc\td", 10, 4, {"abc\td\r\n", ""}},
       {"123456789\tx", 10, 4, {"123456789\t", "x\r\n", ""}},  // a tab at column 9 ends the line
-      {"ab", 0, 4, {"ab", "\r\n", ""}},                      // at least two columns
+      {"ab", 0, 4, {"ab", "\r\n", ""}},                       // at least two columns
   };
   for (const Case& c : cases) {
     TLumDocument document;
@@ -255,7 +255,8 @@ TEST(SetTextWordWrap, LongLinesAndOddBytes) {
 TEST(Block, StreamAndColumnText) {
   TempFolder folder;
   TLumDocument document;
-  ASSERT_EQ(1, document.LoadFromFile(folder.Write("b.txt", "line0\r\nline1\r\n0123456789\r\nabcdefghijkl\r\n\xB0\xA1\xB0\xA1\xB0\xA1xyz\r\n")));
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write(
+                   "b.txt", "line0\r\nline1\r\n0123456789\r\nabcdefghijkl\r\n\xB0\xA1\xB0\xA1\xB0\xA1xyz\r\n")));
   // Stream from line 1 offset 2 to line 2 offset 3; a block ending after CR gets its LF.
   document.BlockStart = document.LineStart[2] + 3;
   document.BlockEnd = document.LineStart[1] + 2;

@@ -13,8 +13,8 @@
 #include "engine/han_code.h"
 #include "engine/lum_document.h"
 #include "engine/unicode_text.h"
-#include "support/iconv_check.h"
 #include "support/files.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {
@@ -112,9 +112,9 @@ TEST(ProseCorpus, UnicodeFilesAreRecognisedAndShownExactly) {
     std::string Bom;
     int Encoding;
   } forms[] = {
-      {"UTF-8", "", teUtf8},          {"UTF-8", "\xEF\xBB\xBF", teUtf8},
-      {"UTF-16LE", "", teUtf16Le},    {"UTF-16LE", "\xFF\xFE", teUtf16Le},
-      {"UTF-16BE", "", teUtf16Be},    {"UTF-16BE", "\xFE\xFF", teUtf16Be},
+      {"UTF-8", "", teUtf8},       {"UTF-8", "\xEF\xBB\xBF", teUtf8},
+      {"UTF-16LE", "", teUtf16Le}, {"UTF-16LE", "\xFF\xFE", teUtf16Le},
+      {"UTF-16BE", "", teUtf16Be}, {"UTF-16BE", "\xFE\xFF", teUtf16Be},
   };
   TempFolder folder;
   const std::vector<TProse> corpus = Corpus();
@@ -132,8 +132,8 @@ TEST(ProseCorpus, UnicodeFilesAreRecognisedAndShownExactly) {
       EXPECT_EQ(int(form.Bom.size()), document.UnicodeBom);
       EXPECT_EQ(hcKS, document.HanCode);
       EXPECT_EQ(expected.Unkept, document.UnkeptChars);
-      EXPECT_EQ(expected.Ks, std::string(reinterpret_cast<const char*>(document.Buffer()),
-                                         size_t(document.OwnTextLength())));
+      EXPECT_EQ(expected.Ks,
+                std::string(reinterpret_cast<const char*>(document.Buffer()), size_t(document.OwnTextLength())));
       EXPECT_EQ(expected.Shown, Shown(document));
     }
   }
@@ -154,7 +154,8 @@ std::string EncodableLines(const char* code, const std::string& utf8) {
 TEST(ProseCorpus, NoLegacyFileIsTakenForUnicode) {
   TempFolder folder;
   for (const TProse& prose : Corpus()) {
-    for (const char* code : prose.Korean ? std::vector<const char*>{"CP949", "JOHAB"} : std::vector<const char*>{"CP932"}) {
+    for (const char* code :
+         prose.Korean ? std::vector<const char*>{"CP949", "JOHAB"} : std::vector<const char*>{"CP932"}) {
       SCOPED_TRACE(prose.Name + " in " + code);
       const std::string bytes = EncodableLines(code, prose.Utf8);
       ASSERT_FALSE(bytes.empty());
@@ -162,8 +163,7 @@ TEST(ProseCorpus, NoLegacyFileIsTakenForUnicode) {
       ASSERT_EQ(1, document.LoadFromFile(folder.Write("doc.txt", bytes)));
       EXPECT_FALSE(document.IsUnicode());
       EXPECT_EQ(0, document.UnicodeBom);
-      EXPECT_EQ(bytes, std::string(reinterpret_cast<const char*>(document.Buffer()),
-                                   size_t(document.OwnTextLength())));
+      EXPECT_EQ(bytes, std::string(reinterpret_cast<const char*>(document.Buffer()), size_t(document.OwnTextLength())));
     }
   }
 }

@@ -29,7 +29,10 @@ TEST(UnicodeDocument, FormsAndCodes) {
   } cases[] = {
       {"a.txt", ga + "\r\n", -1, teUtf8, 0, hcKS, "\xB0\xA1\r\n"},
       {"a.txt", "\xEF\xBB\xBF" + ga, -1, teUtf8, 3, hcKS, "\xB0\xA1"},
-      {"a.txt", "\xEF\xBB\xBF" "abc", -1, teUtf8, 3, hcKS, "abc"},  // the mark decides, even for ASCII
+      {"a.txt",
+       "\xEF\xBB\xBF"
+       "abc",
+       -1, teUtf8, 3, hcKS, "abc"},  // the mark decides, even for ASCII
       {"a.txt", "plain", -1, teLegacy, 0, hcKS, "plain"},
       {"a.txt", std::string("\xFE\xFF\xAC\x00\x00\r", 6), -1, teUtf16Be, 2, hcKS, "\xB0\xA1\r"},
       {"a.txt", std::string("\x00\xAC \x00\r\x00\n\x00", 8), -1, teUtf16Le, 0, hcKS, "\xB0\xA1 \r\n"},

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/html_charset.h"
 #include "engine/han_code.h"
+#include "engine/html_charset.h"
 
 namespace lumora {
 namespace {
@@ -18,8 +18,16 @@ TEST(UnicodeText, ByteOrderMarks) {
     std::string head;
     int encoding, bom;
   } cases[] = {
-      {"\xEF\xBB\xBF" "a", teUtf8, 3},     {"\xFF\xFE" "a", teUtf16Le, 2}, {"\xFE\xFF", teUtf16Be, 2},
-      {"\xEF\xBB", teLegacy, 0},           {"\xFF", teLegacy, 0},          {"\xFE\xFE", teLegacy, 0},
+      {"\xEF\xBB\xBF"
+       "a",
+       teUtf8, 3},
+      {"\xFF\xFE"
+       "a",
+       teUtf16Le, 2},
+      {"\xFE\xFF", teUtf16Be, 2},
+      {"\xEF\xBB", teLegacy, 0},
+      {"\xFF", teLegacy, 0},
+      {"\xFE\xFE", teLegacy, 0},
       {"", teLegacy, 0},
   };
   for (const auto& c : cases) {
@@ -38,17 +46,20 @@ TEST(UnicodeText, Utf16WithoutMarkOnlyWhenTheNulsLeaveNoDoubt) {
   } cases[] = {
       {std::string("a\0b\0\x00\xAC\n\0", 8), teUtf16Le},
       {std::string("\0a\0b\xAC\x00\0\n", 8), teUtf16Be},
-      {std::string("\x00\xAC\x44\xC5\x20\x00\n\x00", 8), teUtf16Le},       // 가 나, a blank, LF
-      {std::string("\x00\xAC\x44\xC5\x20\x00", 6), teLegacy},               // one NUL is too few
-      {std::string("a\0b\0\x3D\xD8\x00\xDE", 8), teUtf16Le},                 // a surrogate pair
-      {std::string("a\0b\0\x3D\xD8", 6), teUtf16Le},                         // cut by the sample's end
-      {std::string("a\0b\0\x00\xDE\x41\x00", 8), teLegacy},                  // a lone low surrogate
-      {std::string("a\0b\0\x3D\xD8\x41\x00", 8), teLegacy},                  // a high one without its low
-      {std::string("a\0\0b", 4), teLegacy},                                  // NULs on both sides
+      {std::string("\x00\xAC\x44\xC5\x20\x00\n\x00", 8), teUtf16Le},  // 가 나, a blank, LF
+      {std::string("\x00\xAC\x44\xC5\x20\x00", 6), teLegacy},         // one NUL is too few
+      {std::string("a\0b\0\x3D\xD8\x00\xDE", 8), teUtf16Le},          // a surrogate pair
+      {std::string("a\0b\0\x3D\xD8", 6), teUtf16Le},                  // cut by the sample's end
+      {std::string("a\0b\0\x00\xDE\x41\x00", 8), teLegacy},           // a lone low surrogate
+      {std::string("a\0b\0\x3D\xD8\x41\x00", 8), teLegacy},           // a high one without its low
+      {std::string("a\0\0b", 4), teLegacy},                           // NULs on both sides
       // 一 U+4E00 has its NUL on the other side; the ASCII characters decide.
-      {std::string("\x00\x4E" "a\0b\0c\0d\0e\0f\0g\0h\0i\0", 20), teUtf16Le},
-      {std::string("a\0\0\0", 4), teLegacy},                                 // a NUL character
-      {std::string("\x07\0a\0b\0", 6), teUtf16Le},                           // a bell in a message
+      {std::string("\x00\x4E"
+                   "a\0b\0c\0d\0e\0f\0g\0h\0i\0",
+                   20),
+       teUtf16Le},
+      {std::string("a\0\0\0", 4), teLegacy},                                              // a NUL character
+      {std::string("\x07\0a\0b\0", 6), teUtf16Le},                                        // a bell in a message
       {std::string(32, '\x01').replace(1, 1, 1, '\0').replace(5, 1, 1, '\0'), teLegacy},  // controls, no text
       {zeroAt1023, teLegacy},
       {std::string("MZ\0\0", 4), teLegacy},
@@ -65,15 +76,15 @@ TEST(UnicodeText, Utf8Samples) {
       {"plain ascii", false, false},  // nothing to convert: left to the detector
       {"\xEA\xB0\x80 a", false, true},
       {"\xF0\x9F\x98\x80", false, true},
-      {"\xB0\xA1\xB3\xAA", false, false},          // KS 가나
-      {"\x88\x61\x93\x65", false, false},          // Johab 가는
-      {"\x82\xA0\x93\xFA", false, false},          // Shift-JIS あ日
-      {"\xC0\x80", false, false},                  // overlong
-      {"\xED\xA0\x80", false, false},              // a surrogate
-      {"\xF4\x90\x80\x80", false, false},          // past U+10FFFF
-      {"a\xEA\xB0", false, false},                 // cut at the end of the file
-      {"a\xEA\xB0", true, true},                   // cut at the end of the sample
-      {"\xEA\xB0 \xEA\xB0\x80", true, false},      // broken before the end
+      {"\xB0\xA1\xB3\xAA", false, false},      // KS 가나
+      {"\x88\x61\x93\x65", false, false},      // Johab 가는
+      {"\x82\xA0\x93\xFA", false, false},      // Shift-JIS あ日
+      {"\xC0\x80", false, false},              // overlong
+      {"\xED\xA0\x80", false, false},          // a surrogate
+      {"\xF4\x90\x80\x80", false, false},      // past U+10FFFF
+      {"a\xEA\xB0", false, false},             // cut at the end of the file
+      {"a\xEA\xB0", true, true},               // cut at the end of the sample
+      {"\xEA\xB0 \xEA\xB0\x80", true, false},  // broken before the end
   };
   for (const auto& c : cases) EXPECT_EQ(c.utf8, LooksLikeUtf8(Bytes(c.sample), c.sample.size(), c.cut)) << c.sample;
 }
@@ -93,17 +104,28 @@ TEST(UnicodeText, ConvertsToKsAndCountsWhatItCannotKeep) {
     std::string bytes, ks;
     int unkept;
   } cases[] = {
-      {teUtf8, "\xEA\xB0\x80" "a\r\n", "\xB0\xA1" "a\r\n", 0},
-      {teUtf8, "\xEA\xB4\xA8", "\x82\x52", 0},                     // 괨, an extension syllable
-      {teUtf8, "\xE6\x95\xB0\xE6\x95\xB8", "?\xE2\xA6", 1},        // 数 has no KS form, 數 has
-      {teUtf8, "\xF0\x9F\x98\x80z", "?z", 1},                       // outside the basic plane
-      {teUtf8, "\xE3\x81" "a", "?a", 1},                            // a broken sequence, one '?'
+      {teUtf8,
+       "\xEA\xB0\x80"
+       "a\r\n",
+       "\xB0\xA1"
+       "a\r\n",
+       0},
+      {teUtf8, "\xEA\xB4\xA8", "\x82\x52", 0},               // 괨, an extension syllable
+      {teUtf8, "\xE6\x95\xB0\xE6\x95\xB8", "?\xE2\xA6", 1},  // 数 has no KS form, 數 has
+      {teUtf8, "\xF0\x9F\x98\x80z", "?z", 1},                // outside the basic plane
+      {teUtf8,
+       "\xE3\x81"
+       "a",
+       "?a", 1},  // a broken sequence, one '?'
       {teUtf8, "\xFF\xC0\x80", "???", 3},
-      {teUtf8, "?", "?", 0},                                        // a real '?' is no loss
-      {teUtf16Be, std::string("\xAC\x00\x00\x61", 4), "\xB0\xA1" "a", 0},
+      {teUtf8, "?", "?", 0},  // a real '?' is no loss
+      {teUtf16Be, std::string("\xAC\x00\x00\x61", 4),
+       "\xB0\xA1"
+       "a",
+       0},
       {teUtf16Be, std::string("\xD8\x3D\xDE\x00\x00z", 6), "?z", 1},
       {teUtf16Be, std::string("\xDC\x00", 2), "?", 1},
-      {teUtf16Le, std::string("\x00\xAC\x41", 3), "\xB0\xA1", 0},   // an odd last byte is dropped
+      {teUtf16Le, std::string("\x00\xAC\x41", 3), "\xB0\xA1", 0},  // an odd last byte is dropped
   };
   for (const auto& c : cases) {
     int unkept = 0;

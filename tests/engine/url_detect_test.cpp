@@ -9,7 +9,7 @@ namespace lumora {
 namespace {
 
 // KS bytes of Hangul written after an address.
-const std::string kEseo = "\xBF\xA1\xBC\xAD";   // 에서
+const std::string kEseo = "\xBF\xA1\xBC\xAD";     // 에서
 const std::string kHangeul = "\xC7\xD1\xB1\xDB";  // 한글
 
 struct Found {
@@ -32,8 +32,8 @@ Found Detect(const std::string& text, int pos) {
 struct UrlCase {
   const char* what;
   std::string line;
-  int pos;                // byte under the pointer
-  std::string address;    // empty: no address
+  int pos;              // byte under the pointer
+  std::string address;  // empty: no address
   int kind;
   int wordStart;
 };
@@ -41,7 +41,8 @@ struct UrlCase {
 const UrlCase kCases[] = {
     // Known prefixes.
     {"http with host and path", "see http://www.example.com/path here", 10, "http://www.example.com/path", ukPrefix, 4},
-    {"https is found by its own prefix", "https://secure.example.org/x", 0, "https://secure.example.org/x", ukPrefix, 0},
+    {"https is found by its own prefix", "https://secure.example.org/x", 0, "https://secure.example.org/x", ukPrefix,
+     0},
     {"prefixes ignore case", "HTTP://EXAMPLE.COM", 17, "HTTP://EXAMPLE.COM", ukPrefix, 0},
     {"www and a dot", "www.example.com", 5, "www.example.com", ukPrefix, 0},
     {"www followed by two dots", "www..example.com", 5, "", ukNone, 0},
@@ -54,7 +55,8 @@ const UrlCase kCases[] = {
     {"sentence dot after a prefixed address", "go to www.example.com.", 8, "www.example.com", ukPrefix, 6},
     {"Hangul after the address", "www.naver.com" + kEseo, 2, "www.naver.com", ukPrefix, 0},
     {"Hangul after a path part", "http://a.com/docs" + kHangeul + " x", 0, "http://a.com/docs", ukPrefix, 0},
-    {"a last part that begins with Hangul stays", "http://a.com/" + kHangeul, 0, "http://a.com/" + kHangeul, ukPrefix, 0},
+    {"a last part that begins with Hangul stays", "http://a.com/" + kHangeul, 0, "http://a.com/" + kHangeul, ukPrefix,
+     0},
     {"the word ends at delimiters", "(http://example.com/a)", 9, "http://example.com/a", ukPrefix, 1},
     {"the word ends at the line end", "x\thttp://example.com/a\r\n", 5, "http://example.com/a", ukPrefix, 2},
     {"= ends the word", "http://x.com/a?q=1", 2, "http://x.com/a?q", ukPrefix, 0},

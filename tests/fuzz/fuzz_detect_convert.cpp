@@ -28,11 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.FontType = code % 3;
     options.HanjaMode = options.JapanMode = true;
     int lineCode = 0;
-    const int prepared = lumora::GetStrHanCode(reinterpret_cast<unsigned char*>(text.data()), int(text.size()),
-                                               code, options, lineCode);
+    const int prepared =
+        lumora::GetStrHanCode(reinterpret_cast<unsigned char*>(text.data()), int(text.size()), code, options, lineCode);
     std::string out;
-    if (prepared == 2) lumora::AppendSingleByteLineAsUtf8(out, reinterpret_cast<unsigned char*>(text.data()), int(text.size()));
-    else lumora::AppendKsLineAsUtf8(out, reinterpret_cast<unsigned char*>(text.data()), int(text.size()), lineCode == 4);
+    if (prepared == 2)
+      lumora::AppendSingleByteLineAsUtf8(out, reinterpret_cast<unsigned char*>(text.data()), int(text.size()));
+    else
+      lumora::AppendKsLineAsUtf8(out, reinterpret_cast<unsigned char*>(text.data()), int(text.size()), lineCode == 4);
   }
   // Telling Unicode files, and converting them to KS in place as the loader does.
   for (int kind = 1; kind <= 3; ++kind) lumora::DecideDocumentForm(data, size, size % 2, kind, false);

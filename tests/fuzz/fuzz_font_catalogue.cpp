@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/desktop_key_file.h"
-#include "options/font_catalogue.h"
 #include "base/ini_file.h"
+#include "options/font_catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = [] {

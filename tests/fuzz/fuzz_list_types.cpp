@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ini_file.h"
 #include "engine/lum_document.h"
 #include "fuzz_in_memory.h"
-#include "base/ini_file.h"
 #include "reading/list_types.h"
 #include "reading/title_list.h"
 

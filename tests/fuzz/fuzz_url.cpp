@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     return 0;
   }
   if (kind < lumora::ukPrefix || kind > lumora::ukHost || pos < 0 || pos > pointer || length != int(address.size()) ||
-      pos + length > lineLength || address.compare(0, address.size(), reinterpret_cast<const char*>(line.data()) + pos,
-                                                   size_t(length)) != 0)
+      pos + length > lineLength ||
+      address.compare(0, address.size(), reinterpret_cast<const char*>(line.data()) + pos, size_t(length)) != 0)
     std::abort();
   return 0;
 }

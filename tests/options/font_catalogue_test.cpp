@@ -50,9 +50,9 @@ TEST_F(FontCatalogueTest, MissingCataloguesGiveDefaultOrNothing) {
 
 TEST_F(FontCatalogueTest, CountsDecideWhichEntriesAreListed) {
   home.Write("Font.ini",
-             "[HanFont]\r\nFontCount=2\r\nFont1=A.HAN\r\nFont2=B.HAN\r\nFont3=C.HAN\r\n"   // count below entries
-             "[EngFont]\r\nFontCount=2000000000\r\nFont2=B.ENG\r\nFont1=A.ENG\r\n"           // count far above
-             "[KgrFont]\r\nFontCount=3\r\nFont1=\r\nFont02=X.KSG\r\nFont3=C.KSG\r\n"         // empty, misspelt
+             "[HanFont]\r\nFontCount=2\r\nFont1=A.HAN\r\nFont2=B.HAN\r\nFont3=C.HAN\r\n"  // count below entries
+             "[EngFont]\r\nFontCount=2000000000\r\nFont2=B.ENG\r\nFont1=A.ENG\r\n"        // count far above
+             "[KgrFont]\r\nFontCount=3\r\nFont1=\r\nFont02=X.KSG\r\nFont3=C.KSG\r\n"      // empty, misspelt
              "[SpcFont]\r\nFontCount=-4\r\nFont1=A.SPC\r\n");
   const TFontLists lists = FillFontLists(false, defaults);
   EXPECT_EQ(lists.Of(fkHan).Entries, (Entries{"A.HAN", "B.HAN"}));
@@ -62,8 +62,9 @@ TEST_F(FontCatalogueTest, CountsDecideWhichEntriesAreListed) {
 }
 
 TEST_F(FontCatalogueTest, CurrentFileNameIsSelectedWithoutRegardToCase) {
-  home.Write("Font.ini", "[HanFont]\nFontCount=3\nFont1=Default\nFont2=A.HAN\nFont3=B.HAN\n"
-                         "[EngFont]\nFontCount=2\nFont1=A.ENG\nFont2=B.ENG\n");
+  home.Write("Font.ini",
+             "[HanFont]\nFontCount=3\nFont1=Default\nFont2=A.HAN\nFont3=B.HAN\n"
+             "[EngFont]\nFontCount=2\nFont1=A.ENG\nFont2=B.ENG\n");
   const TFontLists lists = FillFontLists(false, {"/old/place/b.han", "/x/missing.eng", "", "Default"});
   EXPECT_EQ(lists.Of(fkHan).Selected, 2);
   EXPECT_EQ(lists.Of(fkEng).Selected, 0);  // not listed: the first entry
@@ -150,7 +151,7 @@ TEST_F(FontCatalogueTest, EntriesNamingMissingOrBrokenFilesFallBackToTheBuiltInF
   MakeFonts("Font", {"SHORT.HAN"});
   BitmapFont24 = false;
   TFontLists lists = FillFontLists(false, defaults);
-  EXPECT_TRUE(LoadChosenFont(lists, fkHan));   // missing: the built-in jamo set
+  EXPECT_TRUE(LoadChosenFont(lists, fkHan));  // missing: the built-in jamo set
   lists.Of(fkHan).Selected = 1;
   EXPECT_FALSE(LoadChosenFont(lists, fkHan));  // wrong size: the whole set falls back
   EXPECT_FALSE(BitmapFont24);

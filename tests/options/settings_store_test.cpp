@@ -124,7 +124,7 @@ TEST_F(SettingsStore, EveryValueWrittenReadsBackTheSame) {
   o.CharSpace = -2;
   o.EngMenu = 1;
   o.ReadBinary = 1;
-  o.FontSize = TViewerOptions().FontSize;          // the dialog's, not the file's
+  o.FontSize = TViewerOptions().FontSize;            // the dialog's, not the file's
   o.CloseBookMark = TViewerOptions().CloseBookMark;  // not kept in the file
   o.FontColor = -16777216;
   written.TabSize = 6;

@@ -53,12 +53,12 @@ TEST(PrintLayout, NoLineOrNoColumnIsNoPage) {
   const struct {
     int marginX, marginY, columns, scale;
   } cases[] = {
-      {5, 600, 2, 3},            // no body row
-      {400, 20, 2, 3},           // no character column
-      {5, 20, 4, 0},             // no size item: no cell
-      {INT_MAX, 20, 4, 4},       // sums beyond int
-      {INT_MIN, 20, 4, 4},       // a line wider than a view wraps
-      {5, INT_MAX, 1, 1},        // rows below the range of int
+      {5, 600, 2, 3},       // no body row
+      {400, 20, 2, 3},      // no character column
+      {5, 20, 4, 0},        // no size item: no cell
+      {INT_MAX, 20, 4, 4},  // sums beyond int
+      {INT_MIN, 20, 4, 4},  // a line wider than a view wraps
+      {5, INT_MAX, 1, 1},   // rows below the range of int
   };
   for (const auto& k : cases) {
     TPrintChoices c;

@@ -82,8 +82,10 @@ TEST(Bookmarks, ValuesWithLineBreaksAreNotWritten) {
   test::ProgramHomeAt home(folder.Path());
   ASSERT_TRUE(AddBookmark({"/d/a.txt", 5, "kept"}));
   const std::string before = ReadBytes(folder.File("BookMark.bmk"));
-  const TBookmark refused[] = {{"/d/two\nlines.txt", 5, "x"}, {"/d/cr\r.txt", 5, "x"},
-                               {"/d/a.txt", 9, "text\rwith a CR"}, {"/d/a.txt", 9, std::string("nul\0", 4)}};
+  const TBookmark refused[] = {{"/d/two\nlines.txt", 5, "x"},
+                               {"/d/cr\r.txt", 5, "x"},
+                               {"/d/a.txt", 9, "text\rwith a CR"},
+                               {"/d/a.txt", 9, std::string("nul\0", 4)}};
   for (const TBookmark& bookmark : refused) {
     EXPECT_FALSE(StorableBookmark(bookmark)) << bookmark.Path;
     EXPECT_FALSE(AddBookmark(bookmark)) << bookmark.Path;

@@ -39,13 +39,13 @@ TEST(CommandLinePath, QuotesBlanksCaseAndMissingComponents) {
     std::string line;
     std::string path;
   } cases[] = {
-      {"\"" + file + "\" --more \"text\"", file},      // only the first quoted argument
-      {file, file},                                    // unquoted, with its blank
-      {dir + "/my docs/report.txt", file},             // spelled as on disk
+      {"\"" + file + "\" --more \"text\"", file},  // only the first quoted argument
+      {file, file},                                // unquoted, with its blank
+      {dir + "/my docs/report.txt", file},         // spelled as on disk
       {dir + "/MY DOCS/new.txt", dir + "/My Docs/new.txt"},
       {dir + "/missing/MY DOCS/x.txt", dir + "/missing/MY DOCS/x.txt"},
-      {"my docs/REPORT.txt", file},                    // relative to the current folder
-      {"\"my docs/report.txt", file},                  // no closing quote
+      {"my docs/REPORT.txt", file},    // relative to the current folder
+      {"\"my docs/report.txt", file},  // no closing quote
       {"./my docs/../My Docs/report.txt", dir + "/./My Docs/../My Docs/Report.TXT"},
       {dir + "//my docs/", dir + "//My Docs/"},
       {"", ""},

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include "chrome/language_texts.h"
 #include "main_form_fixture.h"
 #include "shell/document_file_watch.h"
-#include "chrome/language_texts.h"
 
 namespace lumora::test {
 namespace {
@@ -100,7 +100,11 @@ TEST_F(DocumentReloadTest, ItsOwnSaveIsNoChange) {
 }
 
 TEST_F(DocumentReloadTest, AFileThatTurnedBinaryClosesItsDocumentWithTheMessage) {
-  Rewrite(std::string("\x7F" "ELF\0\0\0\0", 8) + Lines(10), false);
+  Rewrite(std::string("\x7F"
+                      "ELF\0\0\0\0",
+                      8) +
+              Lines(10),
+          false);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }, kWaitMs));
   EXPECT_EQ(Tr(msgBinaryFile), boxes[0].Text);
   EXPECT_FALSE(form->HasDocument());

@@ -9,9 +9,9 @@ namespace {
 
 TEST(LanguageOfLocale, KoreanLocalesAreKoreanAndEveryOtherEnglish) {
   const std::pair<const char*, int> cases[] = {
-      {"ko_KR.UTF-8", 0}, {"ko_KR.eucKR", 0}, {"ko", 0},  {"ko.UTF-8", 0},  {"ko@latin", 0}, {"kok_IN", 1},
-      {"ko:en_US", 0},    {"en_US:ko", 1},
-      {"en_US.UTF-8", 1}, {"ja_JP.UTF-8", 1}, {"C", 1},   {"C.UTF-8", 1},   {"", 1},         {nullptr, 1},
+      {"ko_KR.UTF-8", 0}, {"ko_KR.eucKR", 0}, {"ko", 0},       {"ko.UTF-8", 0},    {"ko@latin", 0},
+      {"kok_IN", 1},      {"ko:en_US", 0},    {"en_US:ko", 1}, {"en_US.UTF-8", 1}, {"ja_JP.UTF-8", 1},
+      {"C", 1},           {"C.UTF-8", 1},     {"", 1},         {nullptr, 1},
   };
   for (const auto& [name, language] : cases) EXPECT_EQ(language, LanguageOfLocale(name)) << (name ? name : "(none)");
 }

@@ -143,8 +143,14 @@ TEST_F(InstanceLink, NumbersFollowTheAtolRuleOverTheFirst255Characters) {
     std::string text;
     int number;
   } cases[] = {
-      {"12345", 12345}, {"  -42abc", -42}, {"+7", 7}, {"abc12", 0}, {"", 0},
-      {std::string(254, '0') + "789", 7}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+      {"12345", 12345},
+      {"  -42abc", -42},
+      {"+7", 7},
+      {"abc12", 0},
+      {"", 0},
+      {std::string(254, '0') + "789", 7},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
   };
   for (const auto& c : cases) {
     std::FILE* file = std::fopen((link.ChannelBase() + ".lock").c_str(), "wb");

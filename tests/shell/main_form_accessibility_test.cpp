@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QToolButton>
 
-#include "support/accessible_names.h"
-#include "command_form_fixture.h"
 #include "chrome/language_texts.h"
 #include "chrome/up_down.h"
+#include "command_form_fixture.h"
+#include "support/accessible_names.h"
 
 namespace lumora::test {
 namespace {

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "render/path_text.h"
-#include "command_form_fixture.h"
 #include "chrome/up_down.h"
+#include "command_form_fixture.h"
+#include "render/path_text.h"
 
 namespace lumora::test {
 namespace {
@@ -29,10 +29,11 @@ QStringList ShownItems(TMainForm& f) {
 
 TEST_F(CommandsTest, ContextMenuHidesAndDisablesByBlockAndDocument) {
   TMainForm& f = Form();
-  const QStringList all = {"popCopyText-", "popBlockDel-", "popBlockSave", "popLine1", "popCloseFile",
-                           "popCloseAllFile", "popLine2", "popOpenFile", "popOpenLastFile", "popOpenFolder",
-                           "popEdit", "popLine3", "popWordWrap", "popAutoScroll", "popListTitle", "popListEdit",
-                           "popViewHtml", "popFullScreen", "popInterface", "popOption", "popLine4", "popExit"};
+  const QStringList all = {"popCopyText-",    "popBlockDel-", "popBlockSave",  "popLine1",        "popCloseFile",
+                           "popCloseAllFile", "popLine2",     "popOpenFile",   "popOpenLastFile", "popOpenFolder",
+                           "popEdit",         "popLine3",     "popWordWrap",   "popAutoScroll",   "popListTitle",
+                           "popListEdit",     "popViewHtml",  "popFullScreen", "popInterface",    "popOption",
+                           "popLine4",        "popExit"};
   QStringList noDocument = all;
   noDocument.replaceInStrings(QRegularExpression("^(popClose\\w+)$"), "\\1-");
   EXPECT_EQ(noDocument, ShownItems(f));
@@ -42,8 +43,8 @@ TEST_F(CommandsTest, ContextMenuHidesAndDisablesByBlockAndDocument) {
 
   view.Doc.BlockStart = 3;
   view.Doc.BlockEnd = 12;
-  const QStringList block = {"popCopyText", "popBlockDel", "popBlockSave", "popLine1", "popCloseFile",
-                             "popCloseAllFile", "popLine4", "popExit"};
+  const QStringList block = {"popCopyText",  "popBlockDel",     "popBlockSave", "popLine1",
+                             "popCloseFile", "popCloseAllFile", "popLine4",     "popExit"};
   EXPECT_EQ(block, ShownItems(f));
 
   view.Doc.BlockEnd = view.Doc.BlockStart;
@@ -137,7 +138,8 @@ TEST_F(CommandsTest, TheEditorAndTheDesktopGetALegacyNameAsItsBytes) {
   const TLumView& view = *f.CurrentView;
   ASSERT_EQ(path, view.Doc.FileName);
   const std::string received = files.File("received");
-  const std::string editor = files.Write("editor", "#!/bin/sh\nprintf '%s' \"$1\" > \"$1.tmp\" && mv \"$1.tmp\" " + received + "\n");
+  const std::string editor =
+      files.Write("editor", "#!/bin/sh\nprintf '%s' \"$1\" > \"$1.tmp\" && mv \"$1.tmp\" " + received + "\n");
   std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
   TMainForm::StartProgramHook = nullptr;
   f.Settings.Editor = editor;

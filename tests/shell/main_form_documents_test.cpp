@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "render/path_text.h"
 #include "main_form_fixture.h"
+#include "render/path_text.h"
 
 namespace lumora {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(MainFormDocuments, OpeningAFileOnATabReadsItAgainAtItsPlace) {
   TLumView* first = main.CurrentView;
   first->ShowText(40);
   main.OpenFile(Q(b), -1, -1);
-  files.Write("a.txt", Lines(300, "LINE"));  // changed, the places the same
+  files.Write("a.txt", Lines(300, "LINE"));                        // changed, the places the same
   ASSERT_TRUE(main.OpenFile(Q(files.Path() + "/A.TXT"), -1, -1));  // the tab's file, whatever the case
   EXPECT_EQ(2, main.TabSetFileName->count());
   EXPECT_EQ(first, main.CurrentView);
@@ -142,8 +142,8 @@ TEST_F(MainFormDocuments, AFirstOpenTakesThePlaceOfARecentFileWithASimilarName) 
   test::TempFolder old;
   const std::string text = Lines(300);
   const size_t place = text.find("line 100\r");
-  WriteIni("[LastFile]\r\nFileCount=2\r\nFile1=" + old.File("other.txt") + "\r\nPos1=0\r\nFile2=" +
-           old.File("mynotes.txt") + "\r\nPos2=" + std::to_string(place) + "\r\n");
+  WriteIni("[LastFile]\r\nFileCount=2\r\nFile1=" + old.File("other.txt") +
+           "\r\nPos1=0\r\nFile2=" + old.File("mynotes.txt") + "\r\nPos2=" + std::to_string(place) + "\r\n");
   const std::string notes = files.Write("notes.txt", text);
   TMainForm& main = Start();
   ASSERT_TRUE(main.OpenFile(Q(notes), -1, -1));
@@ -187,9 +187,9 @@ TEST_F(MainFormDocuments, NeighboursFollowTheFolderInCaseInsensitiveOrder) {
     main.OpenNeighbourFile(+1);
     visited.push_back(Opened());
   }
-  EXPECT_EQ((std::vector<std::string>{files.File("b.cpp"), files.File("C.txt"), files.File("readme"),
-                                      files.File("readme")}),
-            visited);
+  EXPECT_EQ(
+      (std::vector<std::string>{files.File("b.cpp"), files.File("C.txt"), files.File("readme"), files.File("readme")}),
+      visited);
   EXPECT_EQ(QString::fromUtf8("마지막 문서입니다."), main.NeighbourHint(+1));
   EXPECT_EQ("C.txt", main.NeighbourHint(-1));
   EXPECT_TRUE(boxes.empty());
@@ -203,8 +203,7 @@ TEST_F(MainFormDocuments, WithoutDocumentNextOpensTheFirstFileOfTheCurrentFolder
   TMainForm& main = Start();
   main.OpenNeighbourFile(+1);
   std::filesystem::current_path(before);
-  EXPECT_EQ(std::filesystem::canonical(files.File("a.txt")).string(),
-            std::filesystem::canonical(Opened()).string());
+  EXPECT_EQ(std::filesystem::canonical(files.File("a.txt")).string(), std::filesystem::canonical(Opened()).string());
 }
 
 TEST_F(MainFormDocuments, DeletingAsksThenClosesAndOpensTheNextFile) {
@@ -260,7 +259,8 @@ TEST_F(MainFormDocuments, ALegacyNameGoesToTheTrashAsItsBytes) {
   std::getline(info, path);
   EXPECT_EQ("[Trash Info]", header);
   const std::string folder = a.substr(0, a.rfind('/') + 1);
-  EXPECT_EQ("Path=" + QByteArray::fromStdString(folder).toPercentEncoding("/").toStdString() + "%B9%AE%BC%AD.txt", path);
+  EXPECT_EQ("Path=" + QByteArray::fromStdString(folder).toPercentEncoding("/").toStdString() + "%B9%AE%BC%AD.txt",
+            path);
   EXPECT_EQ(b, Opened());
 }
 

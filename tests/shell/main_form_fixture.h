@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/lum_document.h"
-#include "view/lum_view.h"
 #include "base/ini_file.h"
-#include "shell/instance_channel.h"
 #include "chrome/interface_language.h"
+#include "chrome/message_box.h"
+#include "engine/lum_document.h"
+#include "shell/instance_channel.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
-#include "chrome/message_box.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
+#include "view/lum_view.h"
 
 namespace lumora::test {
 

@@ -31,9 +31,10 @@ TEST_F(KeysTest, KeysActWithTheMainMenuHidden) {
       {"F9 font", Qt::Key_F9, Qt::NoModifier,
        [bitmap](TMainForm& f) { return bool(f.Settings.Options.UseBitmapFont) != bitmap; }},
       {"Alt+M fast mode", Qt::Key_M, Qt::AltModifier,
-       [fast](TMainForm& f) { return f.Settings.FastMode != fast && f.MenuItem("mnuFastViewMode")->isChecked() != fast; }},
-      {"F2 next code", Qt::Key_F2, Qt::NoModifier,
-       [code](TMainForm& f) { return f.CurrentView->Doc.HanCode != code; }},
+       [fast](TMainForm& f) {
+         return f.Settings.FastMode != fast && f.MenuItem("mnuFastViewMode")->isChecked() != fast;
+       }},
+      {"F2 next code", Qt::Key_F2, Qt::NoModifier, [code](TMainForm& f) { return f.CurrentView->Doc.HanCode != code; }},
       {"W word wrap", Qt::Key_W, Qt::NoModifier, [](TMainForm& f) { return f.MenuItem("mnuWordWrap")->isChecked(); }},
   };
   for (const TKeyCase& c : cases) {

@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <map>
 
-#include "command_form_fixture.h"
 #include "chrome/language_texts.h"
+#include "command_form_fixture.h"
 
 namespace lumora::test {
 namespace {

@@ -93,8 +93,8 @@ TEST_F(MainFormModes, StatusPanelsShowTheDocumentInEitherLanguage) {
   EngMenu = 1;
   main.UpdateStatusBar();
   const int lines = main.CurrentView->LineCount() - 1;  // the view counts one line more
-  EXPECT_EQ(QStringList({"KS", "Hanja", "Jap", QString::asprintf("     1/%6d", lines), QString::asprintf("%6d bytes", int(Lines(30).size())),
-                         "Lumora 2.47 p2 - Korean text viewer"}),
+  EXPECT_EQ(QStringList({"KS", "Hanja", "Jap", QString::asprintf("     1/%6d", lines),
+                         QString::asprintf("%6d bytes", int(Lines(30).size())), "Lumora 2.47 p2 - Korean text viewer"}),
             Panels());
 }
 
@@ -131,9 +131,7 @@ TEST_F(MainFormModes, TheWheelMovesByStartedFortyUnitsOrByPages) {
   main.OpenFile(Q(files.Write("a.txt", Lines(500))), -1, -1);
   TLumView* view = main.CurrentView;
   view->ShowText(100);
-  const struct {
-    int delta, top;
-  } turns[] = {{-120, 103}, {-130, 107}, {120, 104}, {40, 103}, {-1, 104}};
+  const struct { int delta, top; } turns[] = {{-120, 103}, {-130, 107}, {120, 104}, {40, 103}, {-1, 104}};
   for (const auto& turn : turns) {
     Wheel(turn.delta);
     EXPECT_EQ(turn.top, view->TopLine()) << turn.delta;

@@ -236,7 +236,8 @@ TEST_F(MainFormSave, AMixedDocumentIsSavedLineByLine) {
     for (size_t i = 0, start = 0; i < prose.Utf8.size(); ++i) {
       const size_t end = start + (i % 2 == 0 ? prose.Ks[i] : prose.Johab[i]).size() + 1;
       bool all = true;
-      for (int line = doc.GetCurLinePos(int(start)); line < doc.LineCount && size_t(doc.LineStart[line]) < end - 1; ++line)
+      for (int line = doc.GetCurLinePos(int(start)); line < doc.LineCount && size_t(doc.LineStart[line]) < end - 1;
+           ++line)
         all = all && doc.LineCode(line) == int(i % 2);
       right.push_back(all);
       start = end;
@@ -355,7 +356,8 @@ TEST_F(MainFormSave, SavingElsewhereAsksBeforeLosingCharacters) {
     AnswerSaveDialog(c.target, "KS text(*.txt)");
     main.SaveAsCommand();
     ASSERT_EQ(c.answers.size(), boxes.size()) << c.target;
-    EXPECT_TRUE(boxes.back().Text.contains(QString::fromUtf8("완성형 코드에 없는 글자 1개"))) << boxes.back().Text.toStdString();
+    EXPECT_TRUE(boxes.back().Text.contains(QString::fromUtf8("완성형 코드에 없는 글자 1개")))
+        << boxes.back().Text.toStdString();
     EXPECT_TRUE(boxes.back().Text.contains(QString::fromUtf8("이 코드로 저장하면"))) << boxes.back().Text.toStdString();
     EXPECT_EQ(c.written, QFileInfo::exists(Q(c.target)) ? ReadBytes(c.target) : "") << c.target;
   }
@@ -380,7 +382,9 @@ TEST_F(MainFormSave, AFifoIsNoPlaceToSaveTo) {
 
 TEST_F(MainFormSave, F2StepsThroughTheFiveCodesAndLeavesUnicodeAlone) {
   const std::string path = files.Write("ks.txt", kGa + "\r\n");
-  const std::string utf16 = files.Write("u.txt", std::string("\xFF\xFE" "A\0\r\0\n\0", 8));
+  const std::string utf16 = files.Write("u.txt", std::string("\xFF\xFE"
+                                                             "A\0\r\0\n\0",
+                                                             8));
   TMainForm& main = Start();
   main.OpenFile(Q(path), 0, -1);
   QStringList shown;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -11,23 +12,22 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
-#include <QAction>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "chrome/interface_language.h"
+#include "chrome/message_box.h"
 #include "engine/han_code.h"
 #include "engine/kanji_table.h"
 #include "engine/lum_document.h"
-#include "view/lum_view.h"
 #include "shell/instance_channel.h"
-#include "chrome/interface_language.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
-#include "chrome/message_box.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -112,7 +112,9 @@ TEST_F(MainForm, SavingALegacyNamedDocumentWritesThatFile) {
 
 TEST_F(MainForm, ReportsFilesItCannotOpenAndKeepsTheDocumentOnShow) {
   const std::string good = files.Write("good.txt", "text\r\n");
-  const std::string binary = files.Write("data.bin", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16));
+  const std::string binary = files.Write("data.bin", std::string("\x7f"
+                                                                 "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                                                                 16));
   const std::string missing = files.File("missing.txt");
   TMainForm form(link);
   ASSERT_TRUE(form.OpenFile(Q(good), -1, -1));

@@ -1,17 +1,17 @@
 // What the window shows of the document and its own state: status panels that fit their
 // figures in any window font, the note on a document past the line limit, the tab strip and
 // the spacing controls.
-#include <cmath>
-#include <map>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <map>
 
-#include "main_form_fixture.h"
 #include "chrome/language_texts.h"
 #include "chrome/up_down.h"
+#include "main_form_fixture.h"
 
 namespace lumora {
 namespace {
@@ -150,9 +150,8 @@ TEST_P(MainFormTabColours, EveryTabCaptionStandsOutFromItsTab) {
     std::map<QRgb, int> counts;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
       for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
-    const QColor paper = QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                                  return a.second < b.second;
-                                })->first);
+    const QColor paper = QColor(
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
     double best = 1;
     for (const auto& [pixel, count] : counts) best = std::max(best, ContrastRatio(QColor(pixel), paper));
     EXPECT_GE(best, 4.5) << "tab " << i << " on " << paper.name().toStdString();

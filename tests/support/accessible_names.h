@@ -10,10 +10,10 @@ namespace lumora::test {
 
 inline void CollectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
   static const QAccessible::Role kControls[] = {
-      QAccessible::PushButton, QAccessible::CheckBox,     QAccessible::RadioButton, QAccessible::ButtonMenu,
-      QAccessible::ComboBox,   QAccessible::SpinBox,      QAccessible::EditableText, QAccessible::ProgressBar,
-      QAccessible::PageTab,    QAccessible::MenuItem,     QAccessible::ToolBar,     QAccessible::StatusBar,
-      QAccessible::MenuBar,    QAccessible::PageTabList,  QAccessible::List,        QAccessible::Table,
+      QAccessible::PushButton, QAccessible::CheckBox,    QAccessible::RadioButton,  QAccessible::ButtonMenu,
+      QAccessible::ComboBox,   QAccessible::SpinBox,     QAccessible::EditableText, QAccessible::ProgressBar,
+      QAccessible::PageTab,    QAccessible::MenuItem,    QAccessible::ToolBar,      QAccessible::StatusBar,
+      QAccessible::MenuBar,    QAccessible::PageTabList, QAccessible::List,         QAccessible::Table,
       QAccessible::Tree,       QAccessible::Slider,
   };
   if (!node || node->state().invisible) return;

@@ -43,7 +43,8 @@ inline std::string ReadBytes(const std::string& path) {
 // The names in a folder, sorted, so that a test sees any temporary file left behind.
 inline std::vector<std::string> Names(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

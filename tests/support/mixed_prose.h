@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "support/iconv_check.h"
 #include "support/files.h"
+#include "support/iconv_check.h"
 
 namespace lumora::test {
 
 struct TMixedProse {
-  std::string Name;                             // "ko-apt"
-  std::vector<std::string> Utf8, Ks, Johab;      // the lines without their line ends
-  std::string Mixed, AllKs, AllJohab;           // whole texts
+  std::string Name;                          // "ko-apt"
+  std::vector<std::string> Utf8, Ks, Johab;  // the lines without their line ends
+  std::string Mixed, AllKs, AllJohab;        // whole texts
 };
 
 inline std::vector<std::string> SplitLf(const std::string& text) {

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
-#include <QCoreApplication>
 
+#include "chrome/message_box.h"
 #include "chrome/transparent_button.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
-#include "chrome/message_box.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
 #include "update/lum_update_check.h"

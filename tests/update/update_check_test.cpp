@@ -91,16 +91,12 @@ TEST_F(UpdateCheck, ReportsEveryFailingServerAndGivesUp) {
       {"missing file", [](TTestServer&) {}, test::kCannotConnect},
       {"server error", [](TTestServer& s) { s.Serve("/update.inf", "Lumora=Lumora 9\r\n", "500 Server Error"); },
        test::kCannotConnect},
-      {"not HTTP", [](TTestServer& s) { s.ServeRaw("/update.inf", "SSH-2.0-OpenSSH\r\n\r\n"); },
-       test::kCannotConnect},
-      {"redirect loop",
-       [](TTestServer& s) { s.Serve("/update.inf", "", "302 Found", "Location: /update.inf\r\n"); },
+      {"not HTTP", [](TTestServer& s) { s.ServeRaw("/update.inf", "SSH-2.0-OpenSSH\r\n\r\n"); }, test::kCannotConnect},
+      {"redirect loop", [](TTestServer& s) { s.Serve("/update.inf", "", "302 Found", "Location: /update.inf\r\n"); },
        test::kCannotConnect},
       {"silent server", [](TTestServer& s) { s.Hang("/update.inf"); }, test::kNoAnswer},
       {"stalled body",
-       [](TTestServer& s) {
-         s.ServeRaw("/update.inf", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nLumora=", true);
-       },
+       [](TTestServer& s) { s.ServeRaw("/update.inf", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nLumora=", true); },
        test::kNoAnswer},
       {"announced as huge",
        [](TTestServer& s) {

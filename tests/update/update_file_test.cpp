@@ -66,7 +66,13 @@ TEST_F(UpdateFile, DeletesAndReportsEveryFileThatFailsItsChecks) {
       {"no ELF magic", "MZ" + good.mid(2), publisher.Sign("MZ" + good.mid(2))},
       {"HTML error page", "<html><body>Not here</body></html>" + QByteArray(300, ' '),
        publisher.Sign("<html><body>Not here</body></html>" + QByteArray(300, ' '))},
-      {"no zero in the head", "\x7F" "ELF" + QByteArray(400, 'x'), publisher.Sign("\x7F" "ELF" + QByteArray(400, 'x'))},
+      {"no zero in the head",
+       "\x7F"
+       "ELF" +
+           QByteArray(400, 'x'),
+       publisher.Sign("\x7F"
+                      "ELF" +
+                      QByteArray(400, 'x'))},
       {"255 bytes", good.left(255), publisher.Sign(good.left(255))},
       {"256 bytes, other signer", good.left(256), stranger.Sign(good.left(256))},
       {"signature of other bytes", good, publisher.Sign(good.left(4999))},
@@ -112,7 +118,9 @@ TEST_F(UpdateFile, DeletesWhatAFailedTransferLeft) {
       {"server error", [&](TTestServer& s) { s.Serve("/lumora", good, "503 Service Unavailable"); },
        test::kCannotConnect},
       {"cut off",
-       [&](TTestServer& s) { s.ServeRaw("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + good.left(3000)); },
+       [&](TTestServer& s) {
+         s.ServeRaw("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + good.left(3000));
+       },
        test::kCannotConnect},
       {"stalls",
        [&](TTestServer& s) {
@@ -126,7 +134,9 @@ TEST_F(UpdateFile, DeletesWhatAFailedTransferLeft) {
        },
        test::kCannotConnect},
       {"2 GB announced",
-       [&](TTestServer& s) { s.ServeRaw("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n" + good, true); },
+       [&](TTestServer& s) {
+         s.ServeRaw("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n" + good, true);
+       },
        test::kBadFile},
   };
   for (const TCase& c : cases) {

@@ -22,7 +22,7 @@ TEST(InfValue, FindsTheFirstLineWhoseNameMatchesWithoutCase) {
       {"Msg=a=b=c", "Msg", "a=b=c"},                           // value runs to the line end
       {"Lumora = Lumora 9\r\n", "Lumora", ""},                 // blanks around "=" hide the entry
       {"Other=1\r\n\r\nMsg=\r\n", "Msg", ""},
-      {"Lumora\r\nLumora2=x\r\n", "Lumora", ""},               // no "=", a longer name
+      {"Lumora\r\nLumora2=x\r\n", "Lumora", ""},  // no "=", a longer name
       {"=x\nMsg", "Msg", ""},
       {"", "Msg", ""},
       {"\xB0\xA1=ks\n\xB0\xC1=other\n", "\xB0\xC1", "other"},  // a trail byte is no letter to fold
@@ -36,10 +36,14 @@ TEST(IsNewerVersion, ComparesByteByByteWithoutReadingNumbers) {
     const char* curVersion;
     bool newer;
   } cases[] = {
-      {"Lumora 2.47 p2", "Lumora 2.47 p2", false}, {"Lumora 2.47 p3", "Lumora 2.47 p2", true},
-      {"Lumora 2.5", "Lumora 2.47 p2", true},      {"Lumora 2.10", "Lumora 2.9", false},
-      {"Lumora 2.47 p2 b", "Lumora 2.47 p2", true}, {"Lumora 2.47", "Lumora 2.47 p2", false},
-      {"", "Lumora 2.47 p2", false},               {"\xC0", "z", true},  // bytes are unsigned
+      {"Lumora 2.47 p2", "Lumora 2.47 p2", false},
+      {"Lumora 2.47 p3", "Lumora 2.47 p2", true},
+      {"Lumora 2.5", "Lumora 2.47 p2", true},
+      {"Lumora 2.10", "Lumora 2.9", false},
+      {"Lumora 2.47 p2 b", "Lumora 2.47 p2", true},
+      {"Lumora 2.47", "Lumora 2.47 p2", false},
+      {"", "Lumora 2.47 p2", false},
+      {"\xC0", "z", true},  // bytes are unsigned
       {"lumora 1.0", "Lumora 2.47 p2", true},
   };
   for (const TCase& c : cases) EXPECT_EQ(c.newer, IsNewerVersion(c.newVersion, c.curVersion)) << c.newVersion;
@@ -75,7 +79,9 @@ TEST(PublicKeyFromText, TakesHexOrBase64OfThirtyTwoBytes) {
 
 TEST(LooksLikeProgramFile, NeedsSizeMagicAndAZeroInTheHead) {
   std::string file(256, 'x');
-  file.replace(0, 4, "\x7F" "ELF");
+  file.replace(0, 4,
+               "\x7F"
+               "ELF");
   file[255] = 0;
   const auto check = [](const std::string& bytes) {
     return LooksLikeProgramFile(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());

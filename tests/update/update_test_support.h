@@ -34,8 +34,8 @@ class TTestServer {
 
   void Serve(const QString& path, const QByteArray& body, const QByteArray& status = "200 OK",
              const QByteArray& headers = "") {
-    ServeRaw(path, "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" +
-                       headers + "Connection: close\r\n\r\n" + body);
+    ServeRaw(path, "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers +
+                       "Connection: close\r\n\r\n" + body);
   }
   // The bytes go out as they are; with stall the connection then stays open and silent.
   void ServeRaw(const QString& path, const QByteArray& raw, bool stall = false) { routes_[path] = {raw, stall}; }
@@ -46,8 +46,8 @@ class TTestServer {
     routes_[path] = {head, false, body, interval};
   }
 
-  QStringList Paths;          // the paths asked for, in order
-  QList<QByteArray> Heads;    // their request heads
+  QStringList Paths;        // the paths asked for, in order
+  QList<QByteArray> Heads;  // their request heads
 
  private:
   struct TRoute {
@@ -125,7 +125,10 @@ class TPublisher {
 
 // Bytes that pass the look of a program file: the ELF magic, zeros in the head.
 inline QByteArray ProgramFile(int size) {
-  QByteArray bytes("\x7F" "ELF\x02\x01\x01", 7);
+  QByteArray bytes(
+      "\x7F"
+      "ELF\x02\x01\x01",
+      7);
   for (int i = bytes.size(); i < size; ++i) bytes += char(i % 7 == 0 ? 0 : 'a' + i % 26);
   return bytes.left(size);
 }

@@ -99,7 +99,9 @@ TEST_F(ViewAccessibleTest, TheMarkedBlockIsTheSelectionAndItsMovingEndTheCaret) 
 }
 
 TEST_F(ViewAccessibleTest, CharacterRectanglesLieOnTheGridCells) {
-  Load("ab\xC7\xD1" "c\r\n");  // a, b, 한 (two cells), c
+  Load(
+      "ab\xC7\xD1"
+      "c\r\n");  // a, b, 한 (two cells), c
   QAccessibleTextInterface* text = Text();
   ASSERT_NE(text, nullptr);
   // The line, then the empty lines of the page below it.

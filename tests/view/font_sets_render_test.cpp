@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/han_code.h"
-#include "view/lum_view.h"
-#include "render/window_font_glyphs.h"
-#include "support/iconv_check.h"
-#include "options/font_catalogue.h"
 #include "base/ini_file.h"
+#include "engine/han_code.h"
+#include "options/font_catalogue.h"
+#include "render/window_font_glyphs.h"
 #include "support/files.h"
+#include "support/iconv_check.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -87,8 +87,9 @@ class RenderFixture : public ::testing::Test {
   QImage Render(const TFontCase& font, bool fast, const std::string& document, QSize size, int line = 0, int code = -1,
                 int lineSpace = 0) {
     const QString out = QString::fromStdString(home.File(fast ? "fast.png" : "normal.png"));
-    QStringList arguments{"--render", out, "--size", QString("%1x%2").arg(size.width()).arg(size.height()),
-                          "--line", QString::number(line)};
+    QStringList arguments{"--render", out,
+                          "--size",   QString("%1x%2").arg(size.width()).arg(size.height()),
+                          "--line",   QString::number(line)};
     arguments += font.Arguments;
     if (fast) arguments << "--fast";
     if (code >= 0) arguments << "--code" << QString::number(code);
@@ -163,7 +164,8 @@ TEST_P(FontSetRender, EverySyllableHasItsOwnGlyph) {
       for (int column = 0; column < kSyllablesPerLine; ++column) {
         const size_t index = size_t(line) * kSyllablesPerLine + size_t(column);
         if (index >= syllables.Syllables.size()) break;
-        const QImage glyph = page.copy(column * cell.width(), (line - first) * cell.height(), cell.width(), cell.height());
+        const QImage glyph =
+            page.copy(column * cell.width(), (line - first) * cell.height(), cell.width(), cell.height());
         // The pixels as drawn: a smooth glyph may differ from another in its shades only.
         const std::string pixels(reinterpret_cast<const char*>(glyph.constBits()), size_t(glyph.sizeInBytes()));
         bool ink = false;
@@ -215,8 +217,12 @@ TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
        "\xA6\xA7\xA6\xA1\xA6\xAB\xA6\xA1\xA6\xA9\r\n\xA6\xA2\xB4\xD9\xA6\xA2\xB6\xF3\xA6\xA2\r\n"
        "\xA6\xA6\xA6\xA1\xA6\xAA\xA6\xA1\xA6\xA5\r\n",
        hcKS, 10},
-      {"\xDA\xC4\xC4\xC2\xC4\xC4\xBF\r\n\xB3" "AB\xB3" "CD\xB3\r\n\xC3\xC4\xC4\xC5\xC4\xC4\xB4\r\n"
-       "\xB3" "EF\xB3" "GH\xB3\r\n\xC0\xC4\xC4\xC1\xC4\xC4\xD9\r\n",
+      {"\xDA\xC4\xC4\xC2\xC4\xC4\xBF\r\n\xB3"
+       "AB\xB3"
+       "CD\xB3\r\n\xC3\xC4\xC4\xC5\xC4\xC4\xB4\r\n"
+       "\xB3"
+       "EF\xB3"
+       "GH\xB3\r\n\xC0\xC4\xC4\xC1\xC4\xC4\xD9\r\n",
        hcAscii, 7},
   };
   for (const TTable& table : tables) {
@@ -229,7 +235,8 @@ TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
       const int cellColumns = table.Code == hcKS ? 2 : 1;
       EXPECT_GE(LongestInkRun(page, paper, true), (table.Columns - cellColumns) * columnWidth)
           << "code " << table.Code << ", line spacing " << lineSpace;
-      EXPECT_GE(LongestInkRun(page, paper, false), 4 * lineHeight) << "code " << table.Code << ", line spacing " << lineSpace;
+      EXPECT_GE(LongestInkRun(page, paper, false), 4 * lineHeight)
+          << "code " << table.Code << ", line spacing " << lineSpace;
     }
   }
 }
@@ -292,8 +299,8 @@ TEST_P(FontModes, FastModeKeepsEveryStrokeOfNormalMode) {
     }
   }
   EXPECT_EQ(lost, 0) << "ink of normal mode missing in fast mode, first at " << firstLost.x() << "," << firstLost.y()
-                     << " (line " << firstLost.y() / cell.height() << ": " << lines[size_t(firstLost.y() / cell.height())]
-                     << ")";
+                     << " (line " << firstLost.y() / cell.height() << ": "
+                     << lines[size_t(firstLost.y() / cell.height())] << ")";
 }
 
 // ---- Reading through OCR ----
@@ -325,7 +332,8 @@ size_t EditDistance(const std::u32string& a, const std::u32string& b) {
 TEST_P(FontSetRender, OcrReadsProseAsWritten) {
   const QSize cell = CellSize(GetParam().Font);
   const std::vector<std::string> lines = ProseLines(20, 50);
-  const QImage page = Render(home.Write("prose.txt", KsDocument(lines)), QSize(26 * cell.width(), int(lines.size()) * cell.height()));
+  const QImage page =
+      Render(home.Write("prose.txt", KsDocument(lines)), QSize(26 * cell.width(), int(lines.size()) * cell.height()));
   ASSERT_FALSE(page.isNull());
   // Dark text on white paper, each line apart from the next and enlarged smoothly: what the
   // OCR engine reads best.

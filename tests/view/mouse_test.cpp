@@ -172,12 +172,12 @@ TEST_F(MouseTest, PositionUnderThePointer) {
     int top, x, y;
     int line, offset, edge;
   } cases[] = {
-      {0, 1 * kCell + 2, 16 + 8, 0, 1, 0},          // inside "abc"
-      {0, 40 * kCell, 16 + 8, 1, 0, 0},             // right of a line: the next one's start
-      {0, 4 * kCell + 1, 16 + kRow + 8, 1, 1, 0},   // on the "b" after a TAB (column 4)
-      {10, 2 * kCell, 15, 10, 2, 1},                // one pixel above the text: edge up
-      {0, 2 * kCell, 15, 0, 2, 0},                  // at the top already: no edge
-      {0, 2 * kCell, 16 + 100 * kRow, 100, 2, 2},   // below the page: edge down
+      {0, 1 * kCell + 2, 16 + 8, 0, 1, 0},         // inside "abc"
+      {0, 40 * kCell, 16 + 8, 1, 0, 0},            // right of a line: the next one's start
+      {0, 4 * kCell + 1, 16 + kRow + 8, 1, 1, 0},  // on the "b" after a TAB (column 4)
+      {10, 2 * kCell, 15, 10, 2, 1},               // one pixel above the text: edge up
+      {0, 2 * kCell, 15, 0, 2, 0},                 // at the top already: no edge
+      {0, 2 * kCell, 16 + 100 * kRow, 100, 2, 2},  // below the page: edge down
   };
   for (const Case& c : cases) {
     view.ShowText(c.top);

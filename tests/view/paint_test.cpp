@@ -11,9 +11,9 @@
 #include "engine/han_code.h"
 #include "render/draw_text_run.h"
 #include "render/grid_canvas.h"
-#include "view/lum_view.h"
 #include "render/window_font_glyphs.h"
 #include "support/files.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {
@@ -74,15 +74,21 @@ TEST(DrawTextRunTest, TabsBlanksAndLineEnds) {
     bool singleByte;
     std::vector<int> columns;
   } cases[] = {
-      {"ab\tc", false, {0, 1, 4}},        // next multiple of the tab size
-      {"ab\tc", true, {0, 1, 6}},         // ASCII documents: always TabSize columns
+      {"ab\tc", false, {0, 1, 4}},  // next multiple of the tab size
+      {"ab\tc", true, {0, 1, 6}},   // ASCII documents: always TabSize columns
       {"abcd\tx", false, {0, 1, 2, 3, 8}},
       {"\tx", true, {4}},
-      {"a b\r\n", false, {0, 2}},          // blank, CR and LF draw nothing but take a column
+      {"a b\r\n", false, {0, 2}},  // blank, CR and LF draw nothing but take a column
       {"\r\n \t", true, {}},
-      {"\xB0\xA1" "a", false, {0, 2}},     // a pair takes two columns
-      {"\xB0\xA1" "a", true, {0, 1, 2}},   // every byte one character in ASCII documents
-      {"a\xB0", false, {0, 1}},            // a lead byte before the end is a single byte
+      {"\xB0\xA1"
+       "a",
+       false,
+       {0, 2}},  // a pair takes two columns
+      {"\xB0\xA1"
+       "a",
+       true,
+       {0, 1, 2}},               // every byte one character in ASCII documents
+      {"a\xB0", false, {0, 1}},  // a lead byte before the end is a single byte
   };
   for (const TCase& c : cases) EXPECT_EQ(DrawnColumns(c.text, c.singleByte), c.columns) << c.text;
 }
@@ -93,7 +99,10 @@ TEST(DrawTextRunTest, CellsFollowThePitchAndOverlapWithNegativeSpace) {
     TRecordingCanvas canvas;
     TRunMetrics metrics;
     metrics.CharSpace = space;
-    DrawTextRun(canvas, 7, 3, reinterpret_cast<const unsigned char*>("ab\xB0\xA1" "c"), false, ftBitmap16, hcKS, metrics);
+    DrawTextRun(canvas, 7, 3,
+                reinterpret_cast<const unsigned char*>("ab\xB0\xA1"
+                                                       "c"),
+                false, ftBitmap16, hcKS, metrics);
     const int pitch = 8 + space;
     EXPECT_EQ(canvas.Xs(), (std::vector<int>{7, 7 + pitch, 7 + 2 * pitch, 7 + 4 * pitch})) << space;
   }
@@ -142,10 +151,12 @@ TEST(DrawTextRunTest, WindowFontDrawsEachCharacterAsItsUnicodeGlyph) {
     bool singleByte;
     std::u32string shown;
   } cases[] = {
-      {"\xB0\xA1" "A\xC7\xD1", hcKS, false, U"가A한"},
+      {"\xB0\xA1"
+       "A\xC7\xD1",
+       hcKS, false, U"가A한"},
       {"\x89\xB5", hcShiftJis, false, U"\u5378"},  // a kept kanji stays itself
-      {"\xC9\xA1", hcKS, false, U"\uFFFD"},         // no character: its cell is kept
-      {"\xB3", hcAscii, true, U"\u2502"},           // single bytes as the DOS code page
+      {"\xC9\xA1", hcKS, false, U"\uFFFD"},        // no character: its cell is kept
+      {"\xB3", hcAscii, true, U"\u2502"},          // single bytes as the DOS code page
   };
   // A line character is drawn as lines filling its cell (here one column), not from the font.
   const auto expected = [&glyphs](char32_t ch) {
@@ -270,7 +281,8 @@ TEST_F(PaintViewTest, DrawsTwoRowsMoreThanWholeLinesFit) {
     EXPECT_TRUE(ShowsGlyph(frame, 0, 5 + 29 * 16, '#')) << mode;
     // The partly visible row 30 is drawn as far as the window reaches.
     bool ink = false;
-    for (int y = 5 + 30 * 16; y < frame.height(); ++y) ink |= frame.pixel(2, y) == qRgb(0, 0, 0) || frame.pixel(3, y) == qRgb(0, 0, 0);
+    for (int y = 5 + 30 * 16; y < frame.height(); ++y)
+      ink |= frame.pixel(2, y) == qRgb(0, 0, 0) || frame.pixel(3, y) == qRgb(0, 0, 0);
     EXPECT_TRUE(ink) << mode;
     for (int y = 0; y < 5; ++y) EXPECT_EQ(frame.pixel(3, y), qRgb(255, 255, 255));
   }
@@ -292,7 +304,7 @@ TEST_F(PaintViewTest, ScrolledColumnStartsAtTheLeftGap) {
 }
 
 TEST_F(PaintViewTest, SelectionIsInvertedAlikeInBothModes) {
-  Open(Lines(6, "abcdefgh  ") , 200, 100);
+  Open(Lines(6, "abcdefgh  "), 200, 100);
   const QImage plain = Frame();
   // From line 1 offset 2 to line 3 offset 4: the middle line is inverted to the right edge.
   view.Doc.BlockStart = 12 + 2;
@@ -304,9 +316,9 @@ TEST_F(PaintViewTest, SelectionIsInvertedAlikeInBothModes) {
   EXPECT_EQ(view.BackBitmap, backBefore);  // the image itself is not changed
   EXPECT_EQ(normal, fast);
   const auto inverted = [&](int x, int y) { return normal.pixel(x, y) != plain.pixel(x, y); };
-  EXPECT_FALSE(inverted(15, 16 + 5));   // line 1 before offset 2
-  EXPECT_TRUE(inverted(16, 16 + 5));    // line 1 from offset 2
-  EXPECT_TRUE(inverted(199, 16 + 5));   // to the right edge
+  EXPECT_FALSE(inverted(15, 16 + 5));  // line 1 before offset 2
+  EXPECT_TRUE(inverted(16, 16 + 5));   // line 1 from offset 2
+  EXPECT_TRUE(inverted(199, 16 + 5));  // to the right edge
   EXPECT_TRUE(inverted(0, 2 * 16 + 5));
   EXPECT_TRUE(inverted(199, 2 * 16 + 5));
   EXPECT_TRUE(inverted(31, 3 * 16 + 5));  // line 3 up to offset 4
@@ -364,7 +376,8 @@ TEST_F(PaintViewTest, RowsOutsideTheDocumentStayBlank) {
     view.SetPutMode(mode);
     const QImage frame = Frame();
     for (int y = 2 * 16; y < frame.height(); ++y)
-      for (int x = 0; x < frame.width(); ++x) ASSERT_EQ(frame.pixel(x, y), qRgb(255, 255, 255)) << mode << ":" << x << "," << y;
+      for (int x = 0; x < frame.width(); ++x)
+        ASSERT_EQ(frame.pixel(x, y), qRgb(255, 255, 255)) << mode << ":" << x << "," << y;
   }
 }
 

@@ -85,7 +85,10 @@ TEST_F(RenderTest, NormalAndFastModeDrawTheSamePage) {
 
 TEST_F(RenderTest, ExitStatuses) {
   const QString out = QString::fromStdString(home.File("out.png"));
-  const std::string binary = home.Write("binary.bin", std::string("\x7F" "ELF\0\0\0\0\0\0\0\0\0\0\0\0", 16) + std::string(200, '\0'));
+  const std::string binary = home.Write("binary.bin", std::string("\x7F"
+                                                                  "ELF\0\0\0\0\0\0\0\0\0\0\0\0",
+                                                                  16) +
+                                                          std::string(200, '\0'));
   struct TCase {
     QStringList arguments;
     int exitCode;

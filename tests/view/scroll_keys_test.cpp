@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "view/view_input_fixture.h"
 

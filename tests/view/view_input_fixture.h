@@ -9,8 +9,8 @@
 #include <QTest>
 #include <string>
 
-#include "view/lum_view.h"
 #include "support/files.h"
+#include "view/lum_view.h"
 
 namespace lumora::test {
 

@@ -19,10 +19,10 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/program_home.h"
-#include "view/lum_view.h"
 #include "shell/command_line_path.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
+#include "view/lum_view.h"
 
 namespace {
 

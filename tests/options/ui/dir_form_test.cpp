@@ -6,8 +6,8 @@
 #include <QTreeView>
 #include <filesystem>
 
-#include "options/ui/dir_form.h"
 #include "chrome/interface_language.h"
+#include "options/ui/dir_form.h"
 #include "support/files.h"
 
 namespace lumora::test {

@@ -1,7 +1,7 @@
 // Every control of the options dialog, on every page, has a name for assistive technology.
-#include "support/accessible_names.h"
 #include "chrome/tarn_page_control.h"
 #include "option_form_fixture.h"
+#include "support/accessible_names.h"
 
 namespace lumora::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "option_form_fixture.h"
 #include "base/ini_file.h"
+#include "option_form_fixture.h"
 
 namespace lumora::test {
 namespace {
@@ -75,7 +75,8 @@ struct TTrayCase {
 };
 
 TEST_F(OptionFormTest, TrayAndTaskBarSwitchesReachTheWindow) {
-  for (const TTrayCase c : {TTrayCase{true, false, false}, {true, true, true}, {false, false, true}, {false, true, true}}) {
+  for (const TTrayCase c :
+       {TTrayCase{true, false, false}, {true, true, true}, {false, false, true}, {false, true, true}}) {
     TOptionForm& f = Open();
     f.chkTray->setChecked(c.tray);
     f.chkTaskBar->setChecked(c.taskBar);

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "option_form_fixture.h"
 #include "chrome/up_down.h"
+#include "option_form_fixture.h"
 
 namespace lumora::test {
 namespace {
@@ -19,32 +19,39 @@ struct TFieldCase {
 
 TEST_F(OptionFormTest, NumberFieldsReadLikeAtolAndClampAsTheirTableSays) {
   const TFieldCase cases[] = {
-      {"TabSize", "12", 8, "8"},          {"TabSize", "0", 1, "1"},
-      {"TabSize", "ab", 1, "1"},          {"TabSize", " 3x", 3, "3"},
-      {"WordWrap", "30", 40, "40"},       {"WordWrap", "120", 120, "120"},
-      {"MaxFile", "abc", 0, "0"},         {"MaxFile", "2000", 200, "200"},
-      {"MaxFile", "-5", 0, "0"},          {"MaxFolder", "999", 999, "999"},
-      {"LeftGap", "-5", -5, "-5"},        {"TopGap", "7px", 7, "7"},
-      {"ScrollText", "1234567", 123456, "123456"}, {"ScrollText", "12ms", 12, "12ms"},
+      {"TabSize", "12", 8, "8"},
+      {"TabSize", "0", 1, "1"},
+      {"TabSize", "ab", 1, "1"},
+      {"TabSize", " 3x", 3, "3"},
+      {"WordWrap", "30", 40, "40"},
+      {"WordWrap", "120", 120, "120"},
+      {"MaxFile", "abc", 0, "0"},
+      {"MaxFile", "2000", 200, "200"},
+      {"MaxFile", "-5", 0, "0"},
+      {"MaxFolder", "999", 999, "999"},
+      {"LeftGap", "-5", -5, "-5"},
+      {"TopGap", "7px", 7, "7"},
+      {"ScrollText", "1234567", 123456, "123456"},
+      {"ScrollText", "12ms", 12, "12ms"},
   };
   TOptionForm& f = Open();
   f.chkWordWrapUser->setChecked(true);
   for (const TFieldCase& c : cases) {
     const std::string name = c.field;
-    QLineEdit* field = name == "TabSize"    ? f.EditTabSize
-                       : name == "WordWrap" ? f.EditWordWrap
-                       : name == "MaxFile"  ? f.EditMaxFile
+    QLineEdit* field = name == "TabSize"     ? f.EditTabSize
+                       : name == "WordWrap"  ? f.EditWordWrap
+                       : name == "MaxFile"   ? f.EditMaxFile
                        : name == "MaxFolder" ? f.EditMaxFolder
-                       : name == "LeftGap"  ? f.EditLeftGap
-                       : name == "TopGap"   ? f.EditTopGap
-                                            : f.EditScrollText;
-    const int* value = name == "TabSize"    ? &f.TabSize
-                       : name == "WordWrap" ? &f.Options.WordWrapSize
-                       : name == "MaxFile"  ? &f.Options.MaxFile
+                       : name == "LeftGap"   ? f.EditLeftGap
+                       : name == "TopGap"    ? f.EditTopGap
+                                             : f.EditScrollText;
+    const int* value = name == "TabSize"     ? &f.TabSize
+                       : name == "WordWrap"  ? &f.Options.WordWrapSize
+                       : name == "MaxFile"   ? &f.Options.MaxFile
                        : name == "MaxFolder" ? &f.Options.MaxFolder
-                       : name == "LeftGap"  ? &f.Options.LeftGap
-                       : name == "TopGap"   ? &f.Options.TopGap
-                                            : &f.Options.ScrollText;
+                       : name == "LeftGap"   ? &f.Options.LeftGap
+                       : name == "TopGap"    ? &f.Options.TopGap
+                                             : &f.Options.ScrollText;
     Type(field, c.typed);
     EXPECT_EQ(c.stored, *value) << c.field << " " << c.typed;
     Leave(field);

@@ -7,23 +7,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QMainWindow>
+#include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
-#include <algorithm>
 
-#include "engine/bitmap_font.h"
-#include "engine/lum_document.h"
-#include "view/lum_view.h"
-#include "options/ui/option_form.h"
-#include "options/ui/option_target.h"
-#include "options/ui/apply_view_settings.h"
 #include "chrome/interface_language.h"
 #include "chrome/message_box.h"
+#include "engine/bitmap_font.h"
+#include "engine/lum_document.h"
+#include "options/ui/apply_view_settings.h"
+#include "options/ui/option_form.h"
+#include "options/ui/option_target.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
+#include "view/lum_view.h"
 
 namespace lumora::test {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "base/ini_file.h"
 #include "chrome/tarn_page_control.h"
 #include "option_form_fixture.h"
-#include "base/ini_file.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
 

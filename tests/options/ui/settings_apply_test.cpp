@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/bitmap_font.h"
-#include "view/lum_view.h"
 #include "options/ui/apply_view_settings.h"
 #include "support/files.h"
+#include "view/lum_view.h"
 
 namespace lumora {
 namespace {

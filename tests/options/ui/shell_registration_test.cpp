@@ -1,8 +1,8 @@
 // Desktop registration in the user's own folders: desktop entries, "mimeapps.list" defaults
 // and the MIME package, read back for the check boxes, removed leaving what is not ours; and
 // the filter grid's text.
-#include "options/open_filter.h"
 #include "options/shell_registration.h"
+#include "options/open_filter.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -43,8 +43,9 @@ class ShellRegistrationTest : public ::testing::Test {
                  "50:application/vnd.tcpdump.pcap:*.cap\n50:application/vnd.tcpdump.pcap:*.pcap\n"
                  "50:application/x-spss-sav:*.sav\n50:application/x-spss-sav:*.zsav\n"
                  "50:application/x-shellscript:*.sh\n");
-    system.Write("mime/subclasses", "application/x-shellscript application/x-executable-script\n"
-                                    "application/x-executable-script text/plain\n");
+    system.Write("mime/subclasses",
+                 "application/x-shellscript application/x-executable-script\n"
+                 "application/x-executable-script text/plain\n");
   }
   void TearDown() override {
     unsetenv("XDG_DATA_HOME");
@@ -131,7 +132,8 @@ TEST_F(ShellRegistrationTest, ReRegisteringKeepsKeysAddedByHand) {
 }
 
 TEST_F(ShellRegistrationTest, OutsideTextThatWouldBreakAnEntryIsRefused) {
-  for (const char* editor : {"/usr/bin/e\"d", "/usr/bin/ed\nExec=rm", "/usr/bin/ed\r", "it's", "/bin/`x`", "\xFF\xFE"}) {
+  for (const char* editor :
+       {"/usr/bin/e\"d", "/usr/bin/ed\nExec=rm", "/usr/bin/ed\r", "it's", "/bin/`x`", "\xFF\xFE"}) {
     const TShellMessage message = RegisterShellMenu(true, true, kProgram, editor);
     EXPECT_FALSE(message.Ok()) << editor;
     EXPECT_FALSE(message.Korean.empty());
@@ -179,8 +181,9 @@ TEST_F(ShellRegistrationTest, AssociationsKeepForeignEntriesAndRemoveOnlyOurs) {
 }
 
 TEST_F(ShellRegistrationTest, ReadingBackNeedsTheClassAndEveryExtensionOfABox) {
-  config.Write("mimeapps.list", "[Default Applications]\ntext/x-csrc=Lumora.File.desktop;\n"
-                                "text/x-c++src=Lumora.File.desktop;\ntext/x-lumora-doc=Lumora.File.desktop;\n");
+  config.Write("mimeapps.list",
+               "[Default Applications]\ntext/x-csrc=Lumora.File.desktop;\n"
+               "text/x-c++src=Lumora.File.desktop;\ntext/x-lumora-doc=Lumora.File.desktop;\n");
   EXPECT_EQ(ReadShellState().Extensions, Boxes({}));  // no class
   ASSERT_TRUE(RegisterExtensions(Boxes({}), "", kProgram).Ok());
   EXPECT_EQ(ReadShellState().Extensions, Boxes({kDoc}));  // .c and .cpp only: not the source box

@@ -63,7 +63,9 @@ TEST_F(PrintForm, TurningTheHeadOffGivesALineMoreAtOnce) {
 TEST_F(PrintForm, PaperPictureShowsTheColumnsAndTheOrientation) {
   Open("text");
   auto form = NewForm();
-  auto visibleShapes = [&] { return int(form->Shape1->isVisible()) + form->Shape2->isVisible() + form->Shape3->isVisible(); };
+  auto visibleShapes = [&] {
+    return int(form->Shape1->isVisible()) + form->Shape2->isVisible() + form->Shape3->isVisible();
+  };
   EXPECT_EQ(QSize(86, 114), form->PrnPaperLabel->size());
   EXPECT_EQ(1, visibleShapes());
   form->SplitSetup->SetItemIndex(3);

@@ -11,9 +11,7 @@ namespace {
 using PrintOutput = PrintTest;
 
 TEST_F(PrintOutput, PrintsEveryPageAndNoBlankSheetAfterAnExactMultiple) {
-  const struct {
-    int pages, extra;
-  } cases[] = {{1, 2}, {2, 0}, {3, 7}};
+  const struct { int pages, extra; } cases[] = {{1, 2}, {2, 0}, {3, 7}};
   for (const auto& c : cases) {
     OpenPages(c.pages, c.extra);
     auto form = NewForm();
@@ -74,7 +72,8 @@ TEST_F(PrintOutput, RangeIsClampedToTheDocumentAndPrintsThePagesAsInTheWhole) {
     const std::vector<TPageImage> printed = Pages();
     ASSERT_EQ(c.expected.size(), printed.size()) << c.from << "-" << c.to;
     for (size_t i = 0; i < printed.size(); ++i)
-      EXPECT_TRUE(printed[i].Pixels == all[size_t(c.expected[i] - 1)].Pixels) << c.from << "-" << c.to << " sheet " << i;
+      EXPECT_TRUE(printed[i].Pixels == all[size_t(c.expected[i] - 1)].Pixels)
+          << c.from << "-" << c.to << " sheet " << i;
   }
 }
 
@@ -182,7 +181,8 @@ TEST_F(PrintOutput, PageNumberTailMatchesTheTextItStandsFor) {
   const std::vector<TPageImage> withText = Pages();
   ASSERT_EQ(3u, withText.size());
   for (int page = 0; page < 3; ++page) {
-    EXPECT_EQ(page == 1, withNumbers[size_t(page)].Band(tailY, l.DevCellH) == withText[size_t(page)].Band(tailY, l.DevCellH))
+    EXPECT_EQ(page == 1,
+              withNumbers[size_t(page)].Band(tailY, l.DevCellH) == withText[size_t(page)].Band(tailY, l.DevCellH))
         << "page " << page + 1;
     EXPECT_GT(withNumbers[size_t(page)].InkInRect(0, tailY, withNumbers[0].Width, l.DevCellH), 0);
     EXPECT_TRUE(withNumbers[size_t(page)].Band(headY, l.DevCellH) == withNumbers[0].Band(headY, l.DevCellH));

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "engine/bitmap_font.h"
-#include "support/iconv_check.h"
 #include "print/ui/color_swatch.h"
 #include "print_test_support.h"
+#include "support/iconv_check.h"
 
 namespace lumora::test {
 namespace {
@@ -42,7 +42,8 @@ TEST_F(PrintPdf, ProsePagesAreOneBitImagesOfAFewKilobytes) {
 
     // pdfimages -list: two header lines, then one line an image with its bits per
     // component in the eighth field and its encoding in the ninth.
-    const QStringList images = test::Run("pdfimages", {"-list", QString::fromStdString(Pdf())}).split('\n', Qt::SkipEmptyParts);
+    const QStringList images =
+        test::Run("pdfimages", {"-list", QString::fromStdString(Pdf())}).split('\n', Qt::SkipEmptyParts);
     ASSERT_GT(images.size(), 2);
     for (int i = 2; i < images.size(); ++i) {
       const QStringList fields = images[i].split(' ', Qt::SkipEmptyParts);

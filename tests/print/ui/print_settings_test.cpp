@@ -1,8 +1,8 @@
 // "print.set": what the dialog writes on every close and reads back when it opens.
 
+#include "print/print_settings.h"
 #include "engine/program_home.h"
 #include "print/ui/color_swatch.h"
-#include "print/print_settings.h"
 #include "print/ui/radio_group.h"
 #include "print_test_support.h"
 
@@ -43,7 +43,8 @@ TEST_F(PrintSettings, EveryCloseWritesTheFileAndTheNextDialogReadsItBack) {
 }
 
 TEST_F(PrintSettings, MissingOrUnusableValuesKeepTheDesignedStates) {
-  home.Write("print.set", "[option]\r\nfontsize=9\r\nSplit=-1\r\nHead=abc\r\nTop=\r\nFontColor=16711680\r\nOther=1\r\n");
+  home.Write("print.set",
+             "[option]\r\nfontsize=9\r\nSplit=-1\r\nHead=abc\r\nTop=\r\nFontColor=16711680\r\nOther=1\r\n");
   const TPrintSettings s = ReadPrintSettings(home.File("print.set"), TPrintSettings{});
   EXPECT_EQ(2, s.FontSize);
   EXPECT_EQ(1, s.Split);
@@ -55,7 +56,8 @@ TEST_F(PrintSettings, MissingOrUnusableValuesKeepTheDesignedStates) {
   // Writing keeps the unknown key and replaces the others in place.
   ASSERT_TRUE(WritePrintSettings(home.File("print.set"), s));
   const std::string written = ReadBytes(home.File("print.set"));
-  EXPECT_EQ(0u, written.find("[option]\r\nFontSize=2\r\nSplit=1\r\nHead=1\r\nTop=\r\nFontColor=16711680\r\nOther=1\r\n"))
+  EXPECT_EQ(0u,
+            written.find("[option]\r\nFontSize=2\r\nSplit=1\r\nHead=1\r\nTop=\r\nFontColor=16711680\r\nOther=1\r\n"))
       << written;
 }
 

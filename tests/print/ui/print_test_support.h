@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "view/lum_view.h"
-#include "print/ui/print_form.h"
 #include "chrome/interface_language.h"
+#include "print/ui/print_form.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
+#include "view/lum_view.h"
 
 namespace lumora::test {
 
@@ -79,8 +79,8 @@ inline TPageImage ReadPgm(const std::string& path) {
 // Every page of the PDF at the printer's resolution, without smoothing.
 inline std::vector<TPageImage> RenderPages(const std::string& pdf, const std::string& folder) {
   const std::string prefix = folder + "/page";
-  Run("pdftoppm", {"-r", QString::number(kDpi), "-gray", "-aa", "no", "-aaVector", "no",
-                   QString::fromStdString(pdf), QString::fromStdString(prefix)});
+  Run("pdftoppm", {"-r", QString::number(kDpi), "-gray", "-aa", "no", "-aaVector", "no", QString::fromStdString(pdf),
+                   QString::fromStdString(prefix)});
   std::vector<TPageImage> pages;
   for (int page = 1;; ++page) {
     // pdftoppm pads the number to the width of the page count.
@@ -106,9 +106,7 @@ inline std::string NumberedLines(int count) {
 
 class PrintTest : public ::testing::Test {
  protected:
-  PrintTest() {
-    setenv("LUMORA_HOME", home.Path().c_str(), 1);
-  }
+  PrintTest() { setenv("LUMORA_HOME", home.Path().c_str(), 1); }
   ~PrintTest() override {
     EngMenu = 0;
     unsetenv("LUMORA_HOME");

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "engine/program_home.h"
 #include "base/ini_file.h"
+#include "engine/program_home.h"
 #include "reading_ui_fixture.h"
 
 namespace lumora {
@@ -56,7 +56,9 @@ TEST_F(BookMarkForm, AddKeepsOneBookmarkPerPlace) {
 // A line break in the file name would split the bookmark's line in the file: it is left out
 // and the user told, and the file keeps what it held.
 TEST_F(BookMarkForm, AFileNameWithALineBreakIsLeftOutAndTold) {
-  home.Write("BookMark.bmk", "Book1=/d/a.txt\x05" "5\x05kept\n");
+  home.Write("BookMark.bmk",
+             "Book1=/d/a.txt\x05"
+             "5\x05kept\n");
   Load(files.Write("two\nlines.txt", "first line\r\nsecond line\r\n"));
   TBookMarkForm form;
   Prepare(form);
@@ -64,7 +66,9 @@ TEST_F(BookMarkForm, AFileNameWithALineBreakIsLeftOutAndTold) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf8("주의: "))) << boxes[0].toStdString();
   EXPECT_EQ(Column(form, 1), QStringList{"kept"});
-  EXPECT_EQ(DefaultFile(), "Book1=/d/a.txt\x05" "5\x05kept\n");
+  EXPECT_EQ(DefaultFile(),
+            "Book1=/d/a.txt\x05"
+            "5\x05kept\n");
 }
 
 TEST_F(BookMarkForm, GoDeleteAndTheDefaultFile) {
@@ -72,7 +76,8 @@ TEST_F(BookMarkForm, GoDeleteAndTheDefaultFile) {
   const std::string gone = files.File("gone.txt");
   home.Write("BookMark.bmk", "Book1=" + path + "\x05" + "100\x05hundred\n" + "Book2=" + path + "\x05" +
                                  std::to_string(view.Doc.LineStart[58]) + "\x05near the end\n" + "no equals sign\n" +
-                                 "Book3=" + gone + "\x05" + "5\x05vanished\n" + "Book4=" + path + "\x05" + "20\x05twenty\n");
+                                 "Book3=" + gone + "\x05" + "5\x05vanished\n" + "Book4=" + path + "\x05" +
+                                 "20\x05twenty\n");
   TBookMarkForm form;
   Prepare(form);
   // Ordered by path, then by the offset's digits as text: 100 before 20.
@@ -98,7 +103,10 @@ TEST_F(BookMarkForm, GoDeleteAndTheDefaultFile) {
 }
 
 TEST_F(BookMarkForm, OpenAndSaveOtherFilesAndTheFontSetting) {
-  const std::string other = files.Write("other.bmk", "Book1=/a/b.txt\x05" "7\x05" "seven\r\r\n");
+  const std::string other = files.Write("other.bmk",
+                                        "Book1=/a/b.txt\x05"
+                                        "7\x05"
+                                        "seven\r\r\n");
   TBookMarkForm form;
   Prepare(form);
   std::vector<bool> asked;
@@ -110,7 +118,10 @@ TEST_F(BookMarkForm, OpenAndSaveOtherFilesAndTheFontSetting) {
   EXPECT_EQ(Column(form, 0), QStringList{"b.txt"});
   QTest::mouseClick(form.SaveButton, Qt::LeftButton);
   EXPECT_EQ(asked, std::vector<bool>({false, true}));
-  EXPECT_EQ(test::ReadBytes(files.File("saved.bmk")), "Book1=/a/b.txt\x05" "7\x05" "seven\r\r\n");
+  EXPECT_EQ(test::ReadBytes(files.File("saved.bmk")),
+            "Book1=/a/b.txt\x05"
+            "7\x05"
+            "seven\r\r\n");
 
   // Deleting a row of the opened file writes the rest into the default file.
   QTest::keyClick(form.BookMarkListView, Qt::Key_Delete);

@@ -16,7 +16,9 @@ namespace {
 
 class FindForm : public test::ReadingUiTest {
  protected:
-  FindForm() { form.CurrentView = [this] { return &view; }; }
+  FindForm() {
+    form.CurrentView = [this] { return &view; };
+  }
   // Types the word and presses Enter in the word box; keys go where the user's go, to the
   // combo box.
   void Find(const QString& word) {

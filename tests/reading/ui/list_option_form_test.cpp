@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "chrome/tarn_page_control.h"
 #include "base/ini_file.h"
+#include "chrome/tarn_page_control.h"
 #include "reading/ui/list_edit_form.h"
 #include "reading_ui_fixture.h"
 
@@ -64,8 +64,7 @@ TEST_F(ListOptionForm, AddEditDeleteAndTheFileOkWrites) {
   Edit({"0", QStringLiteral("보낸이:"), "42", QStringLiteral("조회:"), "-1", "7x"});
   QTest::mouseClick(form.AddButton, Qt::LeftButton);
   EXPECT_EQ(edited, QStringList({"", ""}));  // a new type starts empty
-  EXPECT_EQ(Lines(form.ListBox[0]),
-            QStringList({QStringLiteral("게 시 자 :    "), QStringLiteral("보낸이: 조회:  ")}));
+  EXPECT_EQ(Lines(form.ListBox[0]), QStringList({QStringLiteral("게 시 자 :    "), QStringLiteral("보낸이: 조회:  ")}));
   EXPECT_EQ(form.ListBox[0]->currentRow(), 1);
   const TListType& second = ListTypeTable(ltBoard).Types[1];
   EXPECT_EQ(second.Patterns[1].Pos, 42);

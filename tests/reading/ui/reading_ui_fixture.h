@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "view/lum_view.h"
-#include "reading/list_types.h"
-#include "reading/reading_test_support.h"
 #include "chrome/interface_language.h"
 #include "chrome/message_box.h"
+#include "reading/list_types.h"
+#include "reading/reading_test_support.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
+#include "view/lum_view.h"
 
 namespace lumora::test {
 

@@ -55,7 +55,7 @@ TEST_F(TitleListForm, ClickingATitleMovesTheViewAndItemZeroReturns) {
   ClickRow(2);  // "둘째 글", shown from line 7
   EXPECT_EQ(view.TopLine(), 6);
   EXPECT_EQ(view.PrevTopLine, 0);  // a jump is not a scroll: find goes on from where it was
-  ClickRow(4);  // the mail from line 17
+  ClickRow(4);                     // the mail from line 17
   EXPECT_EQ(view.TopLine(), 16);
   ClickRow(0);
   EXPECT_EQ(view.TopLine(), 0);
@@ -113,7 +113,8 @@ TEST_F(TitleListForm, CopiesTitlesAndPostsAndDeletesAPost) {
   Load(test::kReadingData + "capture.txt");
   form.ShowTitleList(false);
   form.popCopyListTitle->trigger();
-  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("첫 번째 게시물\r\n둘째 글\r\n자료 파일\r\n")));
+  EXPECT_TRUE(
+      QApplication::clipboard()->text().startsWith(QStringLiteral("첫 번째 게시물\r\n둘째 글\r\n자료 파일\r\n")));
 
   form.CurrentList()->setCurrentRow(0);
   QApplication::clipboard()->clear();
