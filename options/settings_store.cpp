@@ -78,194 +78,231 @@ std::vector<std::string> ReadFavoriteFolders(const TIniFile& ini, std::int32_t m
   return folders;
 }
 
-void ReadFontSection(const TIniFile& ini, TSettings& s) {
-  TViewerOptions& o = s.Options;
-  s.FontName = ini.ReadString(kFont, "FontName", s.FontName);
-  s.FontSize = ReadInt(ini, kFont, "FontSize", s.FontSize);
-  o.FontStyle = ReadInt(ini, kFont, "FontStyle", 0);
-  o.FontColor = ReadInt(ini, kFont, "FontColor", o.FontColor);
-  o.MemoColor = ReadInt(ini, kFont, "MemoColor", o.MemoColor);
-  o.UserColor = ReadInt(ini, kFont, "UserColor", 1);
-  o.UseBitmapFont = ReadInt(ini, kFont, "UseBitmapFont", 1);
-  BitmapFont24 = ReadFlag(ini, kFont, "UseBitmapFont24", false);
-  s.BitmapHanFont = ini.ReadString(kFont, "BitmapHanFont", "Default");
-  s.HanFontIndex = ReadNumberKey<std::int16_t>(ini, kFont, "HanFontIndex", 0);
-  s.BitmapEngFont = ini.ReadString(kFont, "BitmapEngFont", "Default");
-  s.EngFontIndex = ReadNumberKey<std::int16_t>(ini, kFont, "EngFontIndex", 0);
-  s.BitmapKgrFont = ini.ReadString(kFont, "BitmapKgrFont", "Default");
-  s.BitmapSpcFont = ini.ReadString(kFont, "BitmapSpcFont", "Default");
-}
-
-void WriteFontSection(TIniFile& ini, const TSettings& s) {
-  const TViewerOptions& o = s.Options;
-  WriteText(ini, kFont, "FontName", s.FontName);
-  ini.WriteInteger(kFont, "FontSize", s.FontSize);
-  ini.WriteInteger(kFont, "FontStyle", o.FontStyle);
-  ini.WriteInteger(kFont, "FontColor", o.FontColor);
-  ini.WriteInteger(kFont, "MemoColor", o.MemoColor);
-  ini.WriteInteger(kFont, "UserColor", o.UserColor);
-  ini.WriteInteger(kFont, "UseBitmapFont", o.UseBitmapFont);
-  WriteText(ini, kFont, "BitmapHanFont", s.BitmapHanFont);
-  ini.WriteInteger(kFont, "HanFontIndex", s.HanFontIndex);
-  WriteText(ini, kFont, "BitmapEngFont", s.BitmapEngFont);
-  ini.WriteInteger(kFont, "EngFontIndex", s.EngFontIndex);
-  WriteText(ini, kFont, "BitmapKgrFont", s.BitmapKgrFont);
-  WriteText(ini, kFont, "BitmapSpcFont", s.BitmapSpcFont);
-  WriteFlag(ini, kFont, "UseBitmapFont24", BitmapFont24);
-}
-
-void WriteWindowSection(TIniFile& ini, const TViewerOptions& o) {
-  ini.WriteInteger(kWindow, "WindowState", o.WindowState);
-  ini.WriteInteger(kWindow, "SavePosition", o.SavePosition);
-  if (o.SavePosition) {
-    ini.WriteInteger(kWindow, "Left", o.Left);
-    ini.WriteInteger(kWindow, "Top", o.Top);
-  }
-  ini.WriteInteger(kWindow, "SaveSize", o.SaveSize);
-  if (o.SaveSize) {
-    ini.WriteInteger(kWindow, "Width", o.Width);
-    ini.WriteInteger(kWindow, "Height", o.Height);
-  }
-}
-
-// How a key of section "Option" is kept.
+// How a key of the file is kept.
 enum class TKeyKind {
   Number,      // a field of TViewerOptions
   Ranged,      // a field of TViewerOptions, read into Low .. High as its up-down control holds it
   Choice,      // a field of TViewerOptions where any value but 0 reads as 1
+  Size,        // a 32-bit number of TSettings
+  Index,       // a 16-bit number of TSettings
   Flag,        // a check mark of TSettings, stored as 0 or 1
   Text,        // a text of TSettings
   TabSize,     // TSettings::TabSize: 16-bit in the file, read as at least 1
   ReadBinary,  // TLumDocument::ReadBinary, copied into TViewerOptions::ReadBinary on reading
+  Bitmap24,    // BitmapFont24
 };
 
-struct TOptionKey {
-  const char* Name;
-  TKeyKind Kind;
-  std::int32_t TViewerOptions::*Number;
-  bool TSettings::*Flag;
-  std::string TSettings::*Text;
-  std::int32_t Low, High;
-  bool Entry;  // read by the program entry before any window exists
+// What a key the file lacks reads as.
+enum class TMissing {
+  Default,  // the record's default
+  Held,     // what the settings hold already (the window's own values)
+};
+
+struct TSettingsKey {
+  const char* Section = nullptr;
+  const char* Name = nullptr;
+  TKeyKind Kind = TKeyKind::Number;
+  std::int32_t TViewerOptions::*Number = nullptr;
+  std::int32_t TSettings::*Size = nullptr;
+  std::int16_t TSettings::*Index = nullptr;
+  bool TSettings::*Flag = nullptr;
+  std::string TSettings::*Text = nullptr;
+  std::int32_t Low = 0, High = 0;
+  TMissing Missing = TMissing::Default;
+  bool Entry = false;                                 // read by the program entry before any window exists
+  std::int32_t TViewerOptions::*WrittenIf = nullptr;  // written only while this option is on
 };
 
 using O = TViewerOptions;
-constexpr TOptionKey NumberKey(const char* name, std::int32_t O::*field, bool entry = false) {
-  return {name, TKeyKind::Number, field, nullptr, nullptr, 0, 0, entry};
+using S = TSettings;
+constexpr TSettingsKey Key(const char* section, const char* name, TKeyKind kind, TMissing missing = TMissing::Default) {
+  TSettingsKey key;
+  key.Section = section;
+  key.Name = name;
+  key.Kind = kind;
+  key.Missing = missing;
+  return key;
 }
-constexpr TOptionKey RangedKey(const char* name, std::int32_t O::*field, std::int32_t low, std::int32_t high) {
-  return {name, TKeyKind::Ranged, field, nullptr, nullptr, low, high, false};
+constexpr TSettingsKey NumberKey(const char* section, const char* name, std::int32_t O::*field,
+                                 TMissing missing = TMissing::Default, std::int32_t O::*writtenIf = nullptr) {
+  TSettingsKey key = Key(section, name, TKeyKind::Number, missing);
+  key.Number = field;
+  key.WrittenIf = writtenIf;
+  return key;
 }
-constexpr TOptionKey ChoiceKey(const char* name, std::int32_t O::*field) {
-  return {name, TKeyKind::Choice, field, nullptr, nullptr, 0, 0, false};
+constexpr TSettingsKey OptionKey(const char* name, std::int32_t O::*field, bool entry = false) {
+  TSettingsKey key = NumberKey(kOption, name, field);
+  key.Entry = entry;
+  return key;
 }
-constexpr TOptionKey FlagKey(const char* name, bool TSettings::*field) {
-  return {name, TKeyKind::Flag, nullptr, field, nullptr, 0, 0, false};
+constexpr TSettingsKey RangedKey(const char* name, std::int32_t O::*field, std::int32_t low, std::int32_t high) {
+  TSettingsKey key = NumberKey(kOption, name, field);
+  key.Kind = TKeyKind::Ranged;
+  key.Low = low;
+  key.High = high;
+  return key;
 }
-constexpr TOptionKey TextKey(const char* name, std::string TSettings::*field) {
-  return {name, TKeyKind::Text, nullptr, nullptr, field, 0, 0, false};
+constexpr TSettingsKey ChoiceKey(const char* name, std::int32_t O::*field) {
+  TSettingsKey key = NumberKey(kOption, name, field);
+  key.Kind = TKeyKind::Choice;
+  return key;
 }
-constexpr TOptionKey SpecialKey(const char* name, TKeyKind kind) {
-  return {name, kind, nullptr, nullptr, nullptr, 0, 0, false};
+constexpr TSettingsKey SizeKey(const char* section, const char* name, std::int32_t S::*field) {
+  TSettingsKey key = Key(section, name, TKeyKind::Size, TMissing::Held);
+  key.Size = field;
+  return key;
+}
+constexpr TSettingsKey IndexKey(const char* section, const char* name, std::int16_t S::*field) {
+  TSettingsKey key = Key(section, name, TKeyKind::Index);
+  key.Index = field;
+  return key;
+}
+constexpr TSettingsKey FlagKey(const char* name, bool S::*field) {
+  TSettingsKey key = Key(kOption, name, TKeyKind::Flag);
+  key.Flag = field;
+  return key;
+}
+constexpr TSettingsKey TextKey(const char* section, const char* name, std::string S::*field,
+                               TMissing missing = TMissing::Default) {
+  TSettingsKey key = Key(section, name, TKeyKind::Text, missing);
+  key.Text = field;
+  return key;
 }
 
-// Every key of section "Option" in the file's order: writing goes down this list (a key the
-// file lacks is added at the end of the section), and reading takes every key from it.
-constexpr TOptionKey kOptionKeys[] = {
-    NumberKey("Tray", &O::Tray, true),
-    NumberKey("TaskBar", &O::TaskBar, true),
+// Every key of the file but the numbered lists, in the file's order: writing goes down this
+// list (a key the file lacks is added at the end of its section), and reading takes every key
+// from it.
+constexpr TSettingsKey kSettingsKeys[] = {
+    TextKey(kFont, "FontName", &S::FontName, TMissing::Held),
+    SizeKey(kFont, "FontSize", &S::FontSize),
+    NumberKey(kFont, "FontStyle", &O::FontStyle),
+    NumberKey(kFont, "FontColor", &O::FontColor, TMissing::Held),
+    NumberKey(kFont, "MemoColor", &O::MemoColor, TMissing::Held),
+    NumberKey(kFont, "UserColor", &O::UserColor),
+    NumberKey(kFont, "UseBitmapFont", &O::UseBitmapFont),
+    TextKey(kFont, "BitmapHanFont", &S::BitmapHanFont),
+    IndexKey(kFont, "HanFontIndex", &S::HanFontIndex),
+    TextKey(kFont, "BitmapEngFont", &S::BitmapEngFont),
+    IndexKey(kFont, "EngFontIndex", &S::EngFontIndex),
+    TextKey(kFont, "BitmapKgrFont", &S::BitmapKgrFont),
+    TextKey(kFont, "BitmapSpcFont", &S::BitmapSpcFont),
+    Key(kFont, "UseBitmapFont24", TKeyKind::Bitmap24),
+
+    NumberKey(kWindow, "WindowState", &O::WindowState, TMissing::Held),
+    NumberKey(kWindow, "SavePosition", &O::SavePosition),
+    NumberKey(kWindow, "Left", &O::Left, TMissing::Default, &O::SavePosition),
+    NumberKey(kWindow, "Top", &O::Top, TMissing::Default, &O::SavePosition),
+    NumberKey(kWindow, "SaveSize", &O::SaveSize),
+    NumberKey(kWindow, "Width", &O::Width, TMissing::Held, &O::SaveSize),
+    NumberKey(kWindow, "Height", &O::Height, TMissing::Held, &O::SaveSize),
+
+    OptionKey("Tray", &O::Tray, true),
+    OptionKey("TaskBar", &O::TaskBar, true),
     RangedKey("LineSpace", &O::LineSpace, 0, 50),
     RangedKey("CharSpace", &O::CharSpace, -3, 10),
-    NumberKey("AutoDetectCode", &O::AutoDetectCode),
-    NumberKey("MixedFile", &O::MixedFile),
-    NumberKey("AsciiMode", &O::AsciiMode),
-    NumberKey("ViewHtml", &O::ViewHtml),
-    NumberKey("AutoDetectHwp", &O::AutoDetectHwp),
-    NumberKey("ShowMainMenu", &O::ShowMainMenu),
-    NumberKey("ShowToolBar", &O::ShowToolBar),
-    NumberKey("ShowStatusBar", &O::ShowStatusBar),
-    NumberKey("DirectDelete", &O::DirectDelete),
-    TextKey("Editor", &TSettings::Editor),
-    NumberKey("ScrollText", &O::ScrollText),
-    NumberKey("WordWrap", &O::WordWrap),
-    NumberKey("WordWrapSize", &O::WordWrapSize),
-    NumberKey("WordWrapType", &O::WordWrapType),
-    SpecialKey("TabSize", TKeyKind::TabSize),
-    NumberKey("LeftGap", &O::LeftGap),
-    NumberKey("TopGap", &O::TopGap),
-    NumberKey("FullLeftGap", &O::FullLeftGap),
-    NumberKey("OneExecute", &O::OneExecute, true),
-    NumberKey("MultiWin", &O::MultiWin),
-    NumberKey("LeftButton", &O::LeftButton),
-    NumberKey("MiddleButton", &O::MiddleButton),
-    NumberKey("RightButton", &O::RightButton),
-    NumberKey("DoubleClick", &O::DoubleClick),
+    OptionKey("AutoDetectCode", &O::AutoDetectCode),
+    OptionKey("MixedFile", &O::MixedFile),
+    OptionKey("AsciiMode", &O::AsciiMode),
+    OptionKey("ViewHtml", &O::ViewHtml),
+    OptionKey("AutoDetectHwp", &O::AutoDetectHwp),
+    OptionKey("ShowMainMenu", &O::ShowMainMenu),
+    OptionKey("ShowToolBar", &O::ShowToolBar),
+    OptionKey("ShowStatusBar", &O::ShowStatusBar),
+    OptionKey("DirectDelete", &O::DirectDelete),
+    TextKey(kOption, "Editor", &S::Editor),
+    OptionKey("ScrollText", &O::ScrollText),
+    OptionKey("WordWrap", &O::WordWrap),
+    OptionKey("WordWrapSize", &O::WordWrapSize),
+    OptionKey("WordWrapType", &O::WordWrapType),
+    Key(kOption, "TabSize", TKeyKind::TabSize),
+    OptionKey("LeftGap", &O::LeftGap),
+    OptionKey("TopGap", &O::TopGap),
+    OptionKey("FullLeftGap", &O::FullLeftGap),
+    OptionKey("OneExecute", &O::OneExecute, true),
+    OptionKey("MultiWin", &O::MultiWin),
+    OptionKey("LeftButton", &O::LeftButton),
+    OptionKey("MiddleButton", &O::MiddleButton),
+    OptionKey("RightButton", &O::RightButton),
+    OptionKey("DoubleClick", &O::DoubleClick),
     // The menus and every text pick Korean or English by whether the index is 0.
     ChoiceKey("EngMenu", &O::EngMenu),
-    NumberKey("ExecuteMemo", &O::ExecuteMemo),
-    NumberKey("EscKey", &O::EscKey),
-    NumberKey("Wheel", &O::Wheel),
-    NumberKey("ScrollDirection", &O::ScrollDirection),
-    NumberKey("MouseExit", &O::MouseExit),
-    NumberKey("AutoCopy", &O::AutoCopy),
-    NumberKey("ScrollMode", &O::ScrollMode),
-    NumberKey("MaxFile", &O::MaxFile),
-    NumberKey("MaxFolder", &O::MaxFolder),
-    NumberKey("LeftRightScroll", &O::LeftRightScroll),
-    NumberKey("BlockAutoPopup", &O::BlockAutoPopup),
-    NumberKey("BlockAutoFree", &O::BlockAutoFree),
-    NumberKey("ScrollStop", &O::ScrollStop),
-    NumberKey("AutoFolderAdd", &O::AutoFolderAdd),
-    FlagKey("TopWindow", &TSettings::TopWindow),
-    FlagKey("FastMode", &TSettings::FastMode),
-    NumberKey("AutoOpenDialog", &O::AutoOpenDialog),
-    NumberKey("UrlEnable", &O::UrlEnable),
-    NumberKey("FullScreen", &O::FullScreen),
-    NumberKey("OpenLastFile", &O::OpenLastFile),
-    NumberKey("Preview", &O::Preview),
-    NumberKey("NextFile", &O::NextFile),
-    NumberKey("ScrollBar", &O::ScrollBar),
-    NumberKey("LastLine", &O::LastLine),
-    NumberKey("Enter<->Space", &O::EnterSpace),
-    FlagKey("Hanja->Hangul", &TSettings::HanjaToHangul),
-    FlagKey("Japan->Hangul", &TSettings::JapanToHangul),
-    SpecialKey("ReadBinary", TKeyKind::ReadBinary),
+    OptionKey("ExecuteMemo", &O::ExecuteMemo),
+    OptionKey("EscKey", &O::EscKey),
+    OptionKey("Wheel", &O::Wheel),
+    OptionKey("ScrollDirection", &O::ScrollDirection),
+    OptionKey("MouseExit", &O::MouseExit),
+    OptionKey("AutoCopy", &O::AutoCopy),
+    OptionKey("ScrollMode", &O::ScrollMode),
+    OptionKey("MaxFile", &O::MaxFile),
+    OptionKey("MaxFolder", &O::MaxFolder),
+    OptionKey("LeftRightScroll", &O::LeftRightScroll),
+    OptionKey("BlockAutoPopup", &O::BlockAutoPopup),
+    OptionKey("BlockAutoFree", &O::BlockAutoFree),
+    OptionKey("ScrollStop", &O::ScrollStop),
+    OptionKey("AutoFolderAdd", &O::AutoFolderAdd),
+    FlagKey("TopWindow", &S::TopWindow),
+    FlagKey("FastMode", &S::FastMode),
+    OptionKey("AutoOpenDialog", &O::AutoOpenDialog),
+    OptionKey("UrlEnable", &O::UrlEnable),
+    OptionKey("FullScreen", &O::FullScreen),
+    OptionKey("OpenLastFile", &O::OpenLastFile),
+    OptionKey("Preview", &O::Preview),
+    OptionKey("NextFile", &O::NextFile),
+    OptionKey("ScrollBar", &O::ScrollBar),
+    OptionKey("LastLine", &O::LastLine),
+    OptionKey("Enter<->Space", &O::EnterSpace),
+    FlagKey("Hanja->Hangul", &S::HanjaToHangul),
+    FlagKey("Japan->Hangul", &S::JapanToHangul),
+    Key(kOption, "ReadBinary", TKeyKind::ReadBinary),
+
+    TextKey(kExtension, "Filter", &S::Filter, TMissing::Held),
 };
 
-// A whole-number option; missing or unreadable, it is the record's default.
-void ReadNumberOption(const TIniFile& ini, const TOptionKey& key, TViewerOptions& o) {
-  const std::int32_t value = ReadInt(ini, kOption, key.Name, TViewerOptions().*key.Number);
+bool IsWindowBound(const TSettingsKey& key) { return key.WrittenIf != nullptr; }
+
+// A whole-number option; missing or unreadable, it is the record's default or what it holds.
+void ReadNumberOption(const TIniFile& ini, const TSettingsKey& key, TViewerOptions& o) {
+  const std::int32_t def = key.Missing == TMissing::Held ? o.*key.Number : TViewerOptions().*key.Number;
+  const std::int32_t value = ReadInt(ini, key.Section, key.Name, def);
   if (key.Kind == TKeyKind::Ranged) o.*key.Number = std::clamp(value, key.Low, key.High);
   else if (key.Kind == TKeyKind::Choice) o.*key.Number = value != 0 ? 1 : 0;
   else o.*key.Number = value;
 }
 
-void ReadOptionKey(const TIniFile& ini, const TOptionKey& key, const TSettings& d, TSettings& s) {
+void ReadKey(const TIniFile& ini, const TSettingsKey& key, const TSettings& d, TSettings& s) {
+  const TSettings& def = key.Missing == TMissing::Held ? s : d;
   switch (key.Kind) {
     case TKeyKind::Number:
     case TKeyKind::Ranged:
     case TKeyKind::Choice: ReadNumberOption(ini, key, s.Options); break;
-    case TKeyKind::Flag: s.*key.Flag = ReadFlag(ini, kOption, key.Name, d.*key.Flag); break;
-    case TKeyKind::Text: s.*key.Text = ini.ReadString(kOption, key.Name, d.*key.Text); break;
+    case TKeyKind::Size: s.*key.Size = ReadInt(ini, key.Section, key.Name, def.*key.Size); break;
+    case TKeyKind::Index: s.*key.Index = ReadNumberKey<std::int16_t>(ini, key.Section, key.Name, def.*key.Index); break;
+    case TKeyKind::Flag: s.*key.Flag = ReadFlag(ini, key.Section, key.Name, def.*key.Flag); break;
+    case TKeyKind::Text: s.*key.Text = ini.ReadString(key.Section, key.Name, def.*key.Text); break;
     case TKeyKind::TabSize:
-      s.TabSize = std::max<int>(1, ReadNumberKey<std::int16_t>(ini, kOption, key.Name, std::int16_t(d.TabSize)));
+      s.TabSize = std::max<int>(1, ReadNumberKey<std::int16_t>(ini, key.Section, key.Name, std::int16_t(d.TabSize)));
       break;
     case TKeyKind::ReadBinary:
-      TLumDocument::ReadBinary = ReadFlag(ini, kOption, key.Name, TLumDocument::ReadBinary);
+      TLumDocument::ReadBinary = ReadFlag(ini, key.Section, key.Name, TLumDocument::ReadBinary);
       s.Options.ReadBinary = TLumDocument::ReadBinary ? 1 : 0;
       break;
+    case TKeyKind::Bitmap24: BitmapFont24 = ReadFlag(ini, key.Section, key.Name, false); break;
   }
 }
 
-void WriteOptionKey(TIniFile& ini, const TOptionKey& key, const TSettings& s) {
+void WriteKey(TIniFile& ini, const TSettingsKey& key, const TSettings& s) {
+  if (key.WrittenIf && !(s.Options.*key.WrittenIf)) return;
   switch (key.Kind) {
     case TKeyKind::Number:
     case TKeyKind::Ranged:
-    case TKeyKind::Choice: ini.WriteInteger(kOption, key.Name, s.Options.*key.Number); break;
-    case TKeyKind::Flag: WriteFlag(ini, kOption, key.Name, s.*key.Flag); break;
-    case TKeyKind::Text: WriteText(ini, kOption, key.Name, s.*key.Text); break;
-    case TKeyKind::TabSize: ini.WriteInteger(kOption, key.Name, s.TabSize); break;
-    case TKeyKind::ReadBinary: WriteFlag(ini, kOption, key.Name, TLumDocument::ReadBinary); break;
+    case TKeyKind::Choice: ini.WriteInteger(key.Section, key.Name, s.Options.*key.Number); break;
+    case TKeyKind::Size: ini.WriteInteger(key.Section, key.Name, s.*key.Size); break;
+    case TKeyKind::Index: ini.WriteInteger(key.Section, key.Name, s.*key.Index); break;
+    case TKeyKind::Flag: WriteFlag(ini, key.Section, key.Name, s.*key.Flag); break;
+    case TKeyKind::Text: WriteText(ini, key.Section, key.Name, s.*key.Text); break;
+    case TKeyKind::TabSize: ini.WriteInteger(key.Section, key.Name, s.TabSize); break;
+    case TKeyKind::ReadBinary: WriteFlag(ini, key.Section, key.Name, TLumDocument::ReadBinary); break;
+    case TKeyKind::Bitmap24: WriteFlag(ini, key.Section, key.Name, BitmapFont24); break;
   }
 }
 
@@ -294,48 +331,32 @@ void WriteFavoriteFolders(TIniFile& ini, const std::vector<std::string>& folders
 std::string SettingsFileName() { return HomeFilePath("Lumora.ini"); }
 
 void ReadEntryOptions(const TIniFile& ini, TViewerOptions& options) {
-  for (const TOptionKey& key : kOptionKeys)
+  for (const TSettingsKey& key : kSettingsKeys)
     if (key.Entry) ReadNumberOption(ini, key, options);
 }
 
 void ReadSettings(const TIniFile& ini, TSettings& s) {
-  const TViewerOptions d;
-  TViewerOptions& o = s.Options;
   const TSettings defaults;
-  for (const TOptionKey& key : kOptionKeys) ReadOptionKey(ini, key, defaults, s);
-  s.RecentFiles = ReadRecentFiles(ini, o.MaxFile);
-  s.FavoriteFolders = ReadFavoriteFolders(ini, o.MaxFolder);
-  ReadFontSection(ini, s);
-  o.SavePosition = ReadInt(ini, kWindow, "SavePosition", d.SavePosition);
-  o.SaveSize = ReadInt(ini, kWindow, "SaveSize", d.SaveSize);
-  ReadWindowBounds(ini, o);
-  o.WindowState = ReadInt(ini, kWindow, "WindowState", o.WindowState);
-  s.Filter = ini.ReadString(kExtension, "Filter", s.Filter);
+  for (const TSettingsKey& key : kSettingsKeys) ReadKey(ini, key, defaults, s);
+  s.RecentFiles = ReadRecentFiles(ini, s.Options.MaxFile);
+  s.FavoriteFolders = ReadFavoriteFolders(ini, s.Options.MaxFolder);
 }
 
 bool WriteSettings(TIniFile& ini, const TSettings& s) {
-  WriteFontSection(ini, s);
-  WriteWindowSection(ini, s.Options);
-  for (const TOptionKey& key : kOptionKeys) WriteOptionKey(ini, key, s);
-  WriteText(ini, kExtension, "Filter", s.Filter);
+  for (const TSettingsKey& key : kSettingsKeys) WriteKey(ini, key, s);
   WriteRecentFiles(ini, s.RecentFiles);
   WriteFavoriteFolders(ini, s.FavoriteFolders);
   return ini.UpdateFile();
 }
 
 void ReadWindowBounds(const TIniFile& ini, TViewerOptions& options) {
-  const TViewerOptions d;
-  options.Left = ReadInt(ini, kWindow, "Left", d.Left);
-  options.Top = ReadInt(ini, kWindow, "Top", d.Top);
-  options.Width = ReadInt(ini, kWindow, "Width", options.Width);
-  options.Height = ReadInt(ini, kWindow, "Height", options.Height);
+  for (const TSettingsKey& key : kSettingsKeys)
+    if (IsWindowBound(key)) ReadNumberOption(ini, key, options);
 }
 
 bool WriteWindowBounds(TIniFile& ini, const TViewerOptions& options) {
-  ini.WriteInteger(kWindow, "Left", options.Left);
-  ini.WriteInteger(kWindow, "Top", options.Top);
-  ini.WriteInteger(kWindow, "Width", options.Width);
-  ini.WriteInteger(kWindow, "Height", options.Height);
+  for (const TSettingsKey& key : kSettingsKeys)
+    if (IsWindowBound(key)) ini.WriteInteger(key.Section, key.Name, options.*key.Number);
   return ini.UpdateFile();
 }
 

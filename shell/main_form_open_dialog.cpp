@@ -4,6 +4,7 @@
 
 #include "options/ui/apply_view_settings.h"
 #include "render/ks_qstring.h"
+#include "render/path_text.h"
 #include "shell/byte_name_files.h"
 #include "shell/main_form.h"
 #include "view/lum_view.h"
@@ -34,6 +35,12 @@ QStringList NameFilters(const std::string& filter) {
 
 void TMainForm::RunOpenDialog() {
   QString folder = openDialogFolder_;
+  // Before the dialog has been used, it starts where the document on show lies rather than
+  // in whatever folder the program was started from.
+  if (folder.isEmpty() && HasDocument()) {
+    const std::string& path = CurrentView->Doc.FileName;
+    folder = PathToQString(path.substr(0, path.rfind('/') + 1));
+  }
   if (!openDialogFile_.isEmpty()) {
     folder = openDialogFile_.left(openDialogFile_.lastIndexOf('/') + 1);
     openDialogFile_.clear();

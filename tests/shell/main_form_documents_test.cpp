@@ -287,6 +287,24 @@ TEST_F(MainFormDocuments, TheOpenDialogFiltersPreviewsAndOpensEveryChosenFile) {
   EXPECT_EQ(b, Opened());
 }
 
+// Until the dialog has been used it starts in the folder of the document on show; then in
+// the folder of the file chosen last.
+TEST_F(MainFormDocuments, TheOpenDialogStartsWhereTheDocumentLies) {
+  std::filesystem::create_directories(files.Path() + "/deep");
+  std::filesystem::create_directories(files.Path() + "/other");
+  const std::string a = files.Write("deep/a.txt", "a\r\n"), b = files.Write("other/b.txt", "b\r\n");
+  TMainForm& main = Start();
+  ASSERT_TRUE(main.OpenFile(Q(a), -1, -1));
+  QStringList folders;
+  TMainForm::FileDialogHook = [&](QFileDialog& dialog) {
+    folders << dialog.directory().absolutePath();
+    return folders.size() == 1 ? QStringList{Q(b)} : QStringList{};
+  };
+  main.RunOpenDialog();
+  main.RunOpenDialog();
+  EXPECT_EQ((QStringList{Q(files.Path() + "/deep"), Q(files.Path() + "/other")}), folders);
+}
+
 // Names in CP949 bytes of one length ("문서.txt", "자료.txt"), which UTF-8 would spell alike:
 // the open dialog lists both, shows them decoded and opens the one chosen.
 TEST_F(MainFormDocuments, TheOpenDialogListsShowsAndOpensLegacyNames) {
