@@ -24,7 +24,6 @@ class QMenuBar;
 class QProgressBar;
 class QStackedWidget;
 class QTabBar;
-class QUrl;
 
 namespace lumora {
 
@@ -203,12 +202,6 @@ class TMainForm : public QMainWindow {
   TTransparentButton* FileNextButton = nullptr;
   TTransparentButton* UpdateButton = nullptr;
   QProgressBar* ProgressBar = nullptr;  // hidden until an update download runs
-  // Tests catch what would leave the program: a started program (the editor) and an
-  // address or file handed to the desktop. Unset, they start and open for real.
-  using TStartProgramHook = std::function<bool(const QString& program, const QStringList& arguments)>;
-  using TOpenUrlHook = std::function<bool(const QUrl& url)>;
-  static TStartProgramHook StartProgramHook;
-  static TOpenUrlHook OpenUrlHook;
 
   // Reading aids (main_form_reading.cpp).
   void ShowFindForm();

@@ -1,16 +1,13 @@
 // The simple commands of the main window: display modes of the document, auto scroll and
 // its speed, spacing, copying, the external editor, the help texts and the web page.
 #include <QAction>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QUrl>
 #include <algorithm>
 #include <string>
-#include <vector>
 
-#include <glib.h>
-
+#include "chrome/desktop.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
 #include "chrome/message_box.h"
@@ -28,40 +25,15 @@
 
 namespace lumora {
 
-TMainForm::TStartProgramHook TMainForm::StartProgramHook;
-TMainForm::TOpenUrlHook TMainForm::OpenUrlHook;
-
 namespace {
 
 constexpr int kMaxScrollTime = 1000000;
 constexpr int kMaxLeftGap = 400;
 
-// The program and its arguments reach it as bytes, so that a file name in a legacy code
-// arrives as it is on disk (Qt would spell it in UTF-8). No shell, the PATH searched, the
-// program detached from this one.
-bool StartProgram(const QString& program, const QStringList& arguments) {
-  if (TMainForm::StartProgramHook) return TMainForm::StartProgramHook(program, arguments);
-  std::vector<std::string> words{QStringToPath(program)};
-  for (const QString& argument : arguments) words.push_back(QStringToPath(argument));
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  GError* error = nullptr;
-  const bool started =
-      g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error);
-  if (error) g_error_free(error);
-  return started;
-}
-
 // A file's address with its name's bytes percent-encoded: a name that is not UTF-8 has no
 // spelling in Qt's own file addresses.
 QUrl FileUrl(const std::string& path) {
   return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
-}
-
-bool OpenUrl(const QUrl& url) {
-  if (TMainForm::OpenUrlHook) return TMainForm::OpenUrlHook(url);
-  return QDesktopServices::openUrl(url);
 }
 
 }  // namespace
@@ -213,10 +185,10 @@ void TMainForm::EditCurrentFile() {
       const int offset = line < static_cast<int>(doc.LineStart.size()) ? doc.LineStart[line] : 0;
       parameter += QString::asprintf("?%d?", offset);
     }
-    if (editor.isEmpty()) OpenUrl(FileUrl(doc.FileName));
-    else StartProgram(editor, {parameter});
+    if (editor.isEmpty()) Desktop().OpenUrl(FileUrl(doc.FileName));
+    else Desktop().StartProgram(editor, {parameter});
   } else if (!editor.isEmpty()) {
-    StartProgram(editor, {});
+    Desktop().StartProgram(editor, {});
   }
   if (Settings.Options.ExecuteMemo) RunAction(1);
 }
@@ -232,6 +204,6 @@ void TMainForm::ShowAboutBox() {
                  QString::fromUtf8(kApplicationTitle) + "\n\n" + Tr(msgAbout));
 }
 
-void TMainForm::OpenWebPage() { OpenUrl(QUrl(QStringLiteral(LUMORA_HOME_PAGE))); }
+void TMainForm::OpenWebPage() { Desktop().OpenUrl(QUrl(QStringLiteral(LUMORA_HOME_PAGE))); }
 
 }  // namespace lumora

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "base/ascii_fold.h"
+#include "chrome/desktop.h"
 #include "chrome/language_texts.h"
 #include "chrome/message_box.h"
 #include "render/ks_qstring.h"
 #include "render/path_text.h"
-#include "shell/desktop_trash.h"
 #include "shell/main_form.h"
 #include "view/lum_view.h"
 
@@ -105,7 +105,7 @@ void TMainForm::DeleteCurrentFile(bool direct) {
   const std::string bytes = QStringToPath(path);
   std::error_code error;
   if (direct) std::filesystem::remove(bytes, error);
-  else MoveToTrash(bytes);
+  else Desktop().MoveToTrash(bytes);
   if (std::filesystem::exists(bytes, error)) {
     ShowMessageBox(this, QMessageBox::Warning, path,
                    LangText("'%1' 파일을 지울 수 없습니다.", "Cannot delete '%1'.").arg(name), QMessageBox::Ok);

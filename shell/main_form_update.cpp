@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <filesystem>
 
+#include "chrome/desktop.h"
 #include "chrome/message_box.h"
 #include "chrome/transparent_button.h"
 #include "engine/program_home.h"
 #include "shell/main_form.h"
 #include "update/lum_update_check.h"
-#include "update/start_updater.h"
 #include "update/ui/update_progress.h"
 #include "update/update_servers.h"
 
@@ -68,7 +68,7 @@ void TMainForm::LumUpdateCheckUpdate(const QString& msg) {
     return;
   if (!DownloadWithCancel(*UpdateChecker(), this, DownloadTarget())) return;
   // Quitting without a running updater would leave the user with neither version running.
-  if (!StartUpdater(UpdaterPath(), {QString::fromLatin1(kUpdateSession)})) {
+  if (!Desktop().StartProgram(UpdaterPath(), {QString::fromLatin1(kUpdateSession)})) {
     LumUpdateCheckMessage(QStringLiteral("업데이트 프로그램이 존재하지 않습니다."));
     return;
   }

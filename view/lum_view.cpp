@@ -2,13 +2,11 @@
 #include "view/lum_view.h"
 #include "view/lum_view_accessible.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QUrl>
 
 #include "chrome/threaded_timer.h"
 #include "render/path_text.h"
@@ -42,7 +40,6 @@ TLumView::TLumView(QWidget* parent) : QAbstractScrollArea(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TLumView::OnVerticalAction);
   connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &TLumView::OnHorizontalAction);
-  OpenUrl = [](const QString& address) { QDesktopServices::openUrl(QUrl::fromUserInput(address)); };
 }
 
 TLumView::~TLumView() = default;

@@ -209,8 +209,6 @@ class TLumView : public QAbstractScrollArea {
   int UrlCheck(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held) const;
   int UrlClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held);
   void UrlDeleteCheck();
-  // Opens an address; tests replace it. The default hands it to the desktop.
-  std::function<void(const QString&)> OpenUrl;
 
   // The millisecond clock of double-click detection, shared by all views; tests replace it.
   static std::function<long long()> DoubleClickClock;

@@ -1,15 +1,15 @@
 // TLumView input, part two: mouse actions and the view's own double clicks, mouse selection
 // with the clipboard, and the addresses under the pointer.
-#include <QApplication>
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QUrl>
 #include <algorithm>
 #include <chrono>
 
+#include "chrome/desktop.h"
 #include "chrome/threaded_timer.h"
 #include "engine/han_code.h"
 #include "engine/url_detect.h"
@@ -327,7 +327,7 @@ void TLumView::OnBlockTimer() {
 
 void TLumView::CopyToClipboard() {
   if (!HasLines() || !Doc.HasBlock()) return;
-  QApplication::clipboard()->setText(DesktopText(Doc.GetBlockBuffer(hcKS), Doc.HanCode));
+  Desktop().SetClipboardText(DesktopText(Doc.GetBlockBuffer(hcKS), Doc.HanCode));
   if (BlockCopyAfterFree) {
     Doc.BlockStart = Doc.BlockEnd = 0;
     ShowText(TopLine());
@@ -404,7 +404,7 @@ int TLumView::UrlClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, 
   const int action = UrlCheck(button, modifiers, held);
   if (action == 0 || UrlText.isEmpty()) return 0;
   if (action == 2) {
-    QApplication::clipboard()->setText(UrlText);
+    Desktop().SetClipboardText(UrlText);
     return 1;
   }
   QString target = UrlText;
@@ -412,7 +412,7 @@ int TLumView::UrlClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, 
   else if (UrlKind == ukHost) target.prepend("http://");
   Paint();  // erases the frame
   UrlKind = ukNone;
-  if (OpenUrl) OpenUrl(target);
+  Desktop().OpenUrl(QUrl::fromUserInput(target));
   UrlText.clear();
   return 1;
 }

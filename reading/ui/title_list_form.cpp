@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -17,6 +15,7 @@
 
 #include "base/ini_file.h"
 #include "chrome/application_main_form.h"
+#include "chrome/desktop.h"
 #include "chrome/interface_language.h"
 #include "chrome/tarn_auto_pos.h"
 #include "reading/list_types.h"
@@ -256,7 +255,7 @@ void TTitleListForm::CopyTitleList() {
   if (list->count() < 2) return;
   QString text;
   for (int row = 1; row < list->count(); ++row) text += list->item(row)->text() + "\r\n";
-  QApplication::clipboard()->setText(text);
+  Desktop().SetClipboardText(text);
 }
 
 void TTitleListForm::CopyListText() {

@@ -18,19 +18,14 @@
 #include "shell/instance_channel.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
+#include "support/fake_desktop.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
 #include "view/lum_view.h"
 
 namespace lumora::test {
 
-inline const bool kCommandFormHooksReset =
-    ResetAfterEachTest(MessageBoxHook, TMainForm::StartProgramHook, TMainForm::OpenUrlHook);
-
-struct TStarted {
-  QString Program;
-  QStringList Arguments;
-};
+inline const bool kCommandFormHooksReset = ResetAfterEachTest(MessageBoxHook);
 
 class CommandForm : public ::testing::Test {
  protected:
@@ -41,14 +36,6 @@ class CommandForm : public ::testing::Test {
                             QMessageBox::StandardButtons) {
       boxes.push_back(caption + "|" + text);
       return QMessageBox::No;
-    };
-    TMainForm::StartProgramHook = [this](const QString& program, const QStringList& arguments) {
-      started.push_back({program, arguments});
-      return true;
-    };
-    TMainForm::OpenUrlHook = [this](const QUrl& url) {
-      opened.push_back(url);
-      return true;
     };
   }
   ~CommandForm() override {
@@ -91,8 +78,9 @@ class CommandForm : public ::testing::Test {
   TLumExec link;
   std::unique_ptr<TMainForm> form;
   std::vector<QString> boxes;
-  std::vector<TStarted> started;
-  std::vector<QUrl> opened;
+  TFakeDesktop& desktop = UseFakeDesktop();
+  std::vector<TStartedProgram>& started = desktop.Started;
+  std::vector<QUrl>& opened = desktop.Opened;
 };
 
 }  // namespace lumora::test

@@ -1,13 +1,10 @@
 // The main window's commands: the context menu's rules, spacing and speed with their limits,
 // the external editor, the help texts, copying and the check marks.
-#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "chrome/up_down.h"
 #include "command_form_fixture.h"
@@ -128,8 +125,8 @@ TEST_F(CommandsTest, TheEditorGetsThePathAsOneArgument) {
   EXPECT_TRUE(opened.empty());
 }
 
-// A document whose name is in CP949 bytes ("문서.txt"): the editor receives those bytes (a
-// real start of a script that writes down its argument), the desktop an address that
+// A document whose name is in CP949 bytes ("문서.txt"): the editor is given those bytes (the
+// real start hands them over as they are: the desktop's own test), the desktop an address that
 // percent-encodes them.
 TEST_F(CommandsTest, TheEditorAndTheDesktopGetALegacyNameAsItsBytes) {
   TMainForm& f = Form();
@@ -137,20 +134,11 @@ TEST_F(CommandsTest, TheEditorAndTheDesktopGetALegacyNameAsItsBytes) {
   ASSERT_TRUE(f.OpenFile(PathToQString(path), -1, -1));
   const TLumView& view = *f.CurrentView;
   ASSERT_EQ(path, view.Doc.FileName);
-  const std::string received = files.File("received");
-  const std::string editor =
-      files.Write("editor", "#!/bin/sh\nprintf '%s' \"$1\" > \"$1.tmp\" && mv \"$1.tmp\" " + received + "\n");
-  std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
-  TMainForm::StartProgramHook = nullptr;
-  f.Settings.Editor = editor;
+  f.Settings.Editor = "/usr/bin/editor";
   f.EditCurrentFile();
-  std::string bytes;
-  for (int i = 0; i < 100 && bytes.empty(); ++i) {
-    QTest::qWait(50);
-    std::ifstream in(received, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  EXPECT_EQ(view.Doc.FileName, bytes);
+  ASSERT_EQ(1u, started.size());
+  ASSERT_EQ(1, started[0].Arguments.size());
+  EXPECT_EQ(view.Doc.FileName, QStringToPath(started[0].Arguments[0]));
 
   f.Settings.Editor.clear();
   f.EditCurrentFile();
@@ -206,9 +194,8 @@ TEST_F(CommandsTest, HelpItemsOpenTheHelpTextsAsDocuments) {
 TEST_F(CommandsTest, CopyAllCopiesTheWholeTextAndLeavesNoBlock) {
   TMainForm& f = Form();
   TLumView& view = Open("copy.txt", 3);
-  QApplication::clipboard()->clear();
   f.CopyAll();
-  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("line 1\r\nline 2\r\nline 3"));
+  EXPECT_TRUE(desktop.Clipboard.startsWith("line 1\r\nline 2\r\nline 3"));
   EXPECT_FALSE(view.Doc.HasBlock());
 }
 

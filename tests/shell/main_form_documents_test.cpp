@@ -8,10 +8,10 @@
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 
 #include "main_form_fixture.h"
 #include "render/path_text.h"
+#include "support/fake_desktop.h"
 
 namespace lumora {
 namespace {
@@ -225,43 +225,48 @@ TEST_F(MainFormDocuments, DeletingAsksThenClosesAndOpensTheNextFile) {
 }
 
 TEST_F(MainFormDocuments, DeletingWithoutDirectGoesToTheTrash) {
-  test::TempFolder data;
-  setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+  test::TFakeDesktop& desktop = test::UseFakeDesktop();
   const std::string a = files.Write("a.txt", "gone\r\n");
   TMainForm& main = Start();
   main.OpenFile(Q(a), -1, -1);
   answers = {QMessageBox::Yes};
   main.DeleteCurrentFile();
-  unsetenv("XDG_DATA_HOME");
   EXPECT_FALSE(std::filesystem::exists(a));
   EXPECT_FALSE(main.HasDocument());
-  EXPECT_TRUE(std::filesystem::exists(data.File("Trash/files/a.txt")));
+  EXPECT_EQ((std::vector<std::string>{a}), desktop.Trashed);
 }
 
 // Names in CP949 bytes ("문서.txt", "자료.txt"), as old archives hold them: the file goes to the
-// trash under its own bytes, recorded percent-encoded, and the next one opens.
+// trash under its own bytes (the trash records them as they are: the trash's own test), and the
+// next one opens.
 TEST_F(MainFormDocuments, ALegacyNameGoesToTheTrashAsItsBytes) {
   WriteIni("[Option]\r\nNextFile=1\r\n");
-  test::TempFolder data;
-  setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+  test::TFakeDesktop& desktop = test::UseFakeDesktop();
   const std::string a = files.Write("\xB9\xAE\xBC\xAD.txt", "gone\r\n");
   const std::string b = files.Write("\xC0\xDA\xB7\xE1.txt", "next\r\n");
   TMainForm& main = Start();
   main.OpenFile(PathToQString(a), -1, -1);
   answers = {QMessageBox::Yes};
   main.DeleteCurrentFile(false);
-  unsetenv("XDG_DATA_HOME");
   EXPECT_FALSE(std::filesystem::exists(a));
-  EXPECT_TRUE(std::filesystem::exists(data.File("Trash/files/\xB9\xAE\xBC\xAD.txt")));
-  std::ifstream info(data.File("Trash/info/\xB9\xAE\xBC\xAD.txt.trashinfo"));
-  std::string header, path;
-  std::getline(info, header);
-  std::getline(info, path);
-  EXPECT_EQ("[Trash Info]", header);
-  const std::string folder = a.substr(0, a.rfind('/') + 1);
-  EXPECT_EQ("Path=" + QByteArray::fromStdString(folder).toPercentEncoding("/").toStdString() + "%B9%AE%BC%AD.txt",
-            path);
+  EXPECT_EQ((std::vector<std::string>{a}), desktop.Trashed);
   EXPECT_EQ(b, Opened());
+}
+
+// A file the trash cannot take stays, and so does its document; the user is told.
+TEST_F(MainFormDocuments, AFileTheTrashRefusesStaysOpenWithAMessage) {
+  test::TFakeDesktop& desktop = test::UseFakeDesktop();
+  desktop.Succeeds = false;
+  const std::string a = files.Write("a.txt", "kept\r\n");
+  TMainForm& main = Start();
+  main.OpenFile(Q(a), -1, -1);
+  answers = {QMessageBox::Yes};
+  main.DeleteCurrentFile(false);
+  EXPECT_TRUE(std::filesystem::exists(a));
+  EXPECT_EQ(a, Opened());
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_EQ(QMessageBox::Warning, boxes[1].Icon);
+  EXPECT_EQ(QStringLiteral("'a.txt' 파일을 지울 수 없습니다."), boxes[1].Text);
 }
 
 TEST_F(MainFormDocuments, TheOpenDialogFiltersPreviewsAndOpensEveryChosenFile) {

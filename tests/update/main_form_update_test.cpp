@@ -13,16 +13,16 @@
 #include "chrome/transparent_button.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
+#include "support/fake_desktop.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
 #include "update/lum_update_check.h"
-#include "update/start_updater.h"
 #include "update_test_support.h"
 
 namespace lumora {
 namespace {
 
-const bool kHooksReset = test::ResetAfterEachTest(MessageBoxHook, StartUpdaterHook);
+const bool kHooksReset = test::ResetAfterEachTest(MessageBoxHook);
 
 struct TShownBox {
   QString caption, text;
@@ -45,9 +45,8 @@ class MainFormUpdate : public ::testing::Test {
       boxes.push_back({caption, text, shownForm && shownForm->UpdateButton && shownForm->UpdateButton->isEnabled()});
       return buttons & QMessageBox::Cancel ? answer : QMessageBox::Ok;
     };
-    StartUpdaterHook = [this](const QString& program, const QStringList& arguments) {
-      starts.push_back({program, arguments, test::ReadBytes(Target().toStdString())});
-      return true;
+    desktop.OnStart = [this](const test::TStartedProgram& started) {
+      starts.push_back({started.Program, started.Arguments, test::ReadBytes(Target().toStdString())});
     };
     server.Serve("/lumora", file);
     server.Serve("/lumora.sig", publisher.Sign(file));
@@ -80,6 +79,7 @@ class MainFormUpdate : public ::testing::Test {
   std::vector<TShownBox> boxes;
   std::vector<TStart> starts;
   const TMainForm* shownForm = nullptr;
+  test::TFakeDesktop& desktop = test::UseFakeDesktop();
 };
 
 TEST_F(MainFormUpdate, WithoutTheUpdaterOnlySaysSo) {
@@ -137,6 +137,22 @@ TEST_F(MainFormUpdate, HandsAVerifiedFileToTheUpdaterAndQuits) {
   EXPECT_EQ(file.toStdString(), starts[0].fileAtStart);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(1u, boxes.size());
+}
+
+// An updater that does not start leaves the program running: quitting would leave the user
+// with neither version.
+TEST_F(MainFormUpdate, StaysWhenTheUpdaterDoesNotStart) {
+  InstallUpdater();
+  server.Serve("/update.inf", "Lumora=Lumora 2.5\r\nMsgUpdateAsk=Update?\r\n");
+  desktop.Succeeds = false;
+  TMainForm form(link);
+  form.show();
+  PointAtServer(form);
+  form.RunUpdateCheck();
+  EXPECT_EQ(1u, starts.size());
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_EQ(QStringLiteral("업데이트 프로그램이 존재하지 않습니다."), boxes[1].text);
+  EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(MainFormUpdate, StartsNothingWhenTheFileIsNotThePublishers) {

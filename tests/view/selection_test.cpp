@@ -1,5 +1,4 @@
-#include <QClipboard>
-
+#include "support/fake_desktop.h"
 #include "view/view_input_fixture.h"
 
 namespace lumora::test {
@@ -20,7 +19,8 @@ class SelectionTest : public ViewInputTest {
     QTest::mouseRelease(Client(), Qt::LeftButton, modifiers, to);
   }
 
-  static QString Clipboard() { return QApplication::clipboard()->text(); }
+  QString Clipboard() const { return desktop.Clipboard; }
+  TFakeDesktop& desktop = UseFakeDesktop();
 };
 
 TEST_F(SelectionTest, StreamDragIsCopiedWithTheDocumentsLineEnds) {
@@ -55,7 +55,7 @@ TEST_F(SelectionTest, JohabDocumentIsCopiedAsKoreanText) {
 }
 
 TEST_F(SelectionTest, CopyOfNothingLeavesTheClipboardAlone) {
-  QApplication::clipboard()->setText("kept");
+  desktop.Clipboard = "kept";
   view.CopyToClipboard();
   Load(Lines(5));
   view.CopyToClipboard();

@@ -1,5 +1,4 @@
-#include <QClipboard>
-
+#include "support/fake_desktop.h"
 #include "view/view_input_fixture.h"
 
 namespace lumora::test {
@@ -7,10 +6,8 @@ namespace {
 
 class UrlTest : public ViewInputTest {
  protected:
-  UrlTest() {
-    view.OpenUrl = [this](const QString& address) { opened.push_back(address); };
-  }
-  std::vector<QString> opened;
+  TFakeDesktop& desktop = UseFakeDesktop();
+  std::vector<QUrl>& opened = desktop.Opened;
 };
 
 TEST_F(UrlTest, AddressUnderThePointerIsFramedAndOpenedByALeftClick) {
@@ -41,7 +38,7 @@ TEST_F(UrlTest, AddressUnderThePointerIsFramedAndOpenedByALeftClick) {
     EXPECT_EQ(view.UrlText, QString(c.text));
     QTest::mouseClick(Client(), Qt::LeftButton, Qt::NoModifier, c.point);
     ASSERT_EQ(opened.size(), 1u) << c.text;
-    EXPECT_EQ(opened[0], QString(c.opens));
+    EXPECT_EQ(opened[0], QUrl::fromUserInput(c.opens));
     EXPECT_EQ(view.UrlKind, 0);
     EXPECT_TRUE(view.UrlText.isEmpty());
   }
@@ -70,7 +67,7 @@ TEST_F(UrlTest, RightClickCopiesAndKeepsTheFrame) {
   Load("see http://www.example.com/path here\r\n" + Lines(5));
   Move(Cell(0, 10));
   QTest::mouseClick(Client(), Qt::RightButton, Qt::NoModifier, Cell(0, 10));
-  EXPECT_EQ(QApplication::clipboard()->text(), QString("http://www.example.com/path"));
+  EXPECT_EQ(desktop.Clipboard, QString("http://www.example.com/path"));
   EXPECT_EQ(view.UrlKind, 1);
   EXPECT_TRUE(opened.empty());
 }

@@ -3,12 +3,12 @@
 #include "reading/ui/title_list_form.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QListWidget>
 #include <QTabBar>
 
 #include "base/ini_file.h"
 #include "reading_ui_fixture.h"
+#include "support/fake_desktop.h"
 
 namespace lumora {
 namespace {
@@ -110,20 +110,20 @@ TEST_F(TitleListForm, ListKeys) {
 }
 
 TEST_F(TitleListForm, CopiesTitlesAndPostsAndDeletesAPost) {
+  test::TFakeDesktop& desktop = test::UseFakeDesktop();
   Load(test::kReadingData + "capture.txt");
   form.ShowTitleList(false);
   form.popCopyListTitle->trigger();
-  EXPECT_TRUE(
-      QApplication::clipboard()->text().startsWith(QStringLiteral("첫 번째 게시물\r\n둘째 글\r\n자료 파일\r\n")));
+  EXPECT_TRUE(desktop.Clipboard.startsWith(QStringLiteral("첫 번째 게시물\r\n둘째 글\r\n자료 파일\r\n")));
 
   form.CurrentList()->setCurrentRow(0);
-  QApplication::clipboard()->clear();
+  desktop.Clipboard.clear();
   QTest::keyClick(form.CurrentList(), Qt::Key_C, Qt::ControlModifier);
-  EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());  // item 0 is no post
+  EXPECT_TRUE(desktop.Clipboard.isEmpty());  // item 0 is no post
 
   form.CurrentList()->setCurrentRow(1);  // lines 3 to 6
   QTest::keyClick(form.CurrentList(), Qt::Key_C, Qt::ControlModifier);
-  const QString post = QApplication::clipboard()->text();
+  const QString post = desktop.Clipboard;
   EXPECT_TRUE(post.startsWith(QStringLiteral("No.0001 Title      : 첫 번째 게시물\r\n----\r\n게 시 자 : 홍길동")));
   EXPECT_FALSE(post.contains(QStringLiteral("둘째")));
   EXPECT_FALSE(view.Doc.HasBlock());

@@ -1,4 +1,4 @@
-#include "shell/desktop_trash.h"
+#include "chrome/desktop_trash.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
