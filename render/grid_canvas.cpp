@@ -195,25 +195,26 @@ void TPainterCanvas::InvertRect(int x, int y, int width, int height) {
 
 // ---- One-bit page onto colour ----
 
-void CopyMonoToColor(const QImage& mono, int sourceX, QImage& target, int targetX, int targetY, QRgb ink, QRgb paper) {
-  const int targetWidth = target.width();
-  const int left = std::max(targetX, 0);
-  if (left >= targetWidth) return;
+void CopyMonoToColor(const QImage& mono, int sourceX, QImage& target, QPoint origin, const QRect& area, QRgb ink,
+                     QRgb paper) {
+  const QRect box = area & target.rect();
+  if (box.isEmpty()) return;
+  const int left = box.left(), right = box.right() + 1;
   // Target columns whose source column lies inside the page.
-  const int inFrom = std::clamp(targetX - sourceX, left, targetWidth);
-  const int inTo = std::clamp(targetX + mono.width() - sourceX, inFrom, targetWidth);
+  const int inFrom = std::clamp(origin.x() - sourceX, left, right);
+  const int inTo = std::clamp(origin.x() + mono.width() - sourceX, inFrom, right);
   // The eight pixels of every source byte.
   QRgb pixels[256][8];
   for (int byte = 0; byte < 256; ++byte)
     for (int bit = 0; bit < 8; ++bit) pixels[byte][bit] = (byte & (0x80 >> bit)) ? ink : paper;
-  const int firstX = sourceX + (inFrom - targetX);
+  const int firstX = sourceX + (inFrom - origin.x());
   const int shift = firstX & 7;
   const int wholeBytes = (inTo - inFrom) / 8;
-  for (int ty = std::max(targetY, 0); ty < target.height(); ++ty) {
+  for (int ty = box.top(); ty <= box.bottom(); ++ty) {
     QRgb* line = reinterpret_cast<QRgb*>(target.scanLine(ty));
-    const int sy = ty - targetY;
-    if (sy >= mono.height()) {
-      std::fill(line + left, line + targetWidth, paper);
+    const int sy = ty - origin.y();
+    if (sy < 0 || sy >= mono.height()) {
+      std::fill(line + left, line + right, paper);
       continue;
     }
     const unsigned char* source = mono.constScanLine(sy) + (firstX >> 3);
@@ -227,7 +228,7 @@ void CopyMonoToColor(const QImage& mono, int sourceX, QImage& target, int target
     const unsigned char* row = mono.constScanLine(sy);
     for (int sx = firstX + 8 * wholeBytes; out < line + inTo; ++out, ++sx)
       *out = (row[sx >> 3] >> (7 - (sx & 7))) & 1 ? ink : paper;
-    std::fill(line + inTo, line + targetWidth, paper);
+    std::fill(line + inTo, line + right, paper);
   }
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <vector>
 
@@ -92,9 +94,10 @@ class TPainterCanvas : public TGridCanvas {
   QColor ink_, paper_;
 };
 
-// Copies a one-bit page onto a colour image: set bits take the ink, clear bits the paper.
-// The source rectangle starts at (sourceX, 0) and lands at (targetX, targetY); what lies
-// outside the source is paper.
-void CopyMonoToColor(const QImage& mono, int sourceX, QImage& target, int targetX, int targetY, QRgb ink, QRgb paper);
+// Fills `area` of a colour image (clipped to the image) from a one-bit page placed with its
+// point (sourceX, 0) at `origin`: set bits take the ink, clear bits and whatever lies outside
+// the page the paper.
+void CopyMonoToColor(const QImage& mono, int sourceX, QImage& target, QPoint origin, const QRect& area, QRgb ink,
+                     QRgb paper);
 
 }  // namespace lumora

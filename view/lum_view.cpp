@@ -98,13 +98,13 @@ void TLumView::SetPutMode(int value) {
 void TLumView::SetLeftGap(int value) {
   if (value == metrics_.LeftGap || !InRange(value, 0, 400)) return;
   metrics_.LeftGap = value;
-  viewport()->update();
+  Invalidate();
 }
 
 void TLumView::SetTopGap(int value) {
   if (value == metrics_.TopGap || !InRange(value, 0, 200)) return;
   metrics_.TopGap = value;
-  viewport()->update();
+  Invalidate();
 }
 
 void TLumView::SetTabSize(int value) {
@@ -194,13 +194,13 @@ void TLumView::SetViewHtml(bool value) {
 void TLumView::SetTextColor(const QColor& color) {
   if (color == textColor_) return;
   textColor_ = color;
-  viewport()->update();
+  Invalidate();
 }
 
 void TLumView::SetColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
-  viewport()->update();
+  Invalidate();
 }
 
 TDisplayOptions TLumView::DisplayOptions() const {
@@ -222,7 +222,7 @@ int TLumView::LoadFromFile(const QString& fileName, int code, int maxBytes) {
   if (result != 0) {
     UrlDeleteCheck();
     UpdateScrollBar();
-    viewport()->update();
+    Invalidate();
   }
   return result;
 }
@@ -234,7 +234,7 @@ void TLumView::Clear() {
   GetPageSize();
   BackBitmap.fill(0);
   UpdateScrollBar();
-  viewport()->update();
+  Invalidate();
 }
 
 void TLumView::BeginUpdate() { Updating = true; }

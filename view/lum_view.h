@@ -170,7 +170,7 @@ class TLumView : public QAbstractScrollArea {
   TDisplayOptions DisplayOptions() const;
 
   // ---- Painting ----
-  void Paint();                     // repaint the client area now
+  void Paint();                     // repaint the client area now, all of it
   void PaintTo(QPainter& painter);  // what Paint shows, onto any painter
   void TextOutA(TGridCanvas& canvas, int x, int y, int line);
   void DrawBackImage(int line);
@@ -199,7 +199,9 @@ class TLumView : public QAbstractScrollArea {
     return 1;
   }
   void DrawBlockStr(TGridCanvas& canvas, int x, int line, int y);
-  int DrawBlockImage(QPainter& painter);
+  // Fast mode: the page with the block inverted onto the client area's `area` of the frame;
+  // 0 (nothing drawn) without a block.
+  int DrawBlockImage(const QRect& area);
   void SetBlockTimer();
   void ResetBlockTimer();
   void OnBlockTimer();
@@ -253,15 +255,48 @@ class TLumView : public QAbstractScrollArea {
     int X = 0, Y = 0, Width = 0, Height = 0;
     QColor Light, Dark;
   };
+  // What the window shows apart from the scroll position: while all of it stays, a scroll
+  // step moves the window's pixels and draws only the rows or columns that came into view.
+  struct TShownLook {
+    const unsigned char* Buffer = nullptr;
+    int LineCount = 0, BlockStart = 0, BlockEnd = 0;
+    bool BoxBlock = false;
+    int HanCode = 0;
+    QSize Client;
+    int LineHeight = 0, ColumnPitch = 0, LeftGap = 0, TopGap = 0, PageLines = 0, PutMode = 0;
+    bool operator==(const TShownLook& other) const;
+  };
+  struct TShownPage {
+    bool Valid = false;  // the window holds the whole page painted at Y and LeftCol with Look
+    long long Y = 0;
+    int LeftCol = 0;
+    TShownLook Look;
+  };
   void SelectFont(TGridCanvas& canvas);
   void TextOutString(TGridCanvas& canvas, int x, int code, const unsigned char* text, int y);
-  void CopyPageToFrame(const QImage& page);
-  void ClearLeftGap();
-  void PresentFrame(QPainter& painter);
-  QImage frame_;  // the client area as it is shown, drawn by hand and copied in one piece
+  // Draws `area` of the client area into frame_ and copies it onto the painter.
+  void PaintArea(QPainter& painter, const QRect& area);
+  void DrawArea(const QRect& area);
+  void DrawNormalRows(const QRect& area);
+  void CopyPageToFrame(const QImage& page, int pageTop, const QRect& area);
+  void FillFrame(const QRect& area);
+  void DrawUrlBox(QPainter& painter);
+  // The document's pixel row at the top of the text: fast mode counts the pixel steps.
+  long long PageY() const;
+  TShownLook CurrentLook() const;
+  void RememberShown();
+  // Forgets what the window shows and asks for a whole repaint.
+  void Invalidate();
+  // After a scroll step: moves what the window shows when only the position changed, else
+  // repaints all of it.
+  void PaintScrolled();
+  // TopLine has moved by `lines`, less than a page: fast mode's image follows, then the window.
+  void MoveText(int lines);
+  QImage frame_;  // scratch: the parts of the client area being painted, drawn by hand
   std::shared_ptr<TWindowFontGlyphs> windowGlyphs_;
   std::vector<unsigned char> lineBuffer_;
   TUrlBox urlBox_;
+  TShownPage shown_;
 
   // input: scrolling, keys, mouse, selection, addresses (lum_view_scroll.cpp, lum_view_mouse.cpp)
   // Renders the line below the page into the last row of fast mode's image (pixel scrolling).

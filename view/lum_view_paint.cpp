@@ -20,63 +20,81 @@ void TLumView::Paint() {
   if (Updating) return;
   urlBox_.Shown = false;  // a repaint erases the frame
   viewport()->repaint();
+  RememberShown();
   TLumViewAccessible::Notify(this);
 }
 
-void TLumView::paintEvent(QPaintEvent*) {
+// Every paint draws what is asked for from the text or fast mode's image: a scroll step asks
+// only for the strip that came into view.
+void TLumView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  PaintTo(painter);
+  PaintArea(painter, event->rect());
 }
 
-void TLumView::PaintTo(QPainter& painter) {
+void TLumView::PaintTo(QPainter& painter) { PaintArea(painter, viewport()->rect()); }
+
+void TLumView::PaintArea(QPainter& painter, const QRect& area) {
   const QSize client = viewport()->size();
   if (frame_.size() != client) frame_ = QImage(client, QImage::Format_RGB32);
-  if (client.isEmpty()) return;
-  if (putMode_ == pmFast) {
-    if (!DrawBlockImage(painter)) {
-      CopyPageToFrame(BackBitmap);
-      PresentFrame(painter);
-    }
-    return;
+  const QRect box = area & frame_.rect();
+  if (box.isEmpty()) return;
+  DrawArea(box);
+  painter.drawImage(box.topLeft(), frame_, box);
+  DrawUrlBox(painter);
+  if (putMode_ != pmFast) emit OnChange();
+}
+
+void TLumView::DrawArea(const QRect& area) {
+  if (putMode_ != pmFast) {
+    DrawNormalRows(area);
+  } else if (!DrawBlockImage(area)) {
+    CopyPageToFrame(BackBitmap, 0, area);
   }
+}
+
+// Normal mode draws the whole rows that meet the area, straight from the text.
+void TLumView::DrawNormalRows(const QRect& area) {
   if (Doc.HasBlock()) Doc.GetBlockPos();
   TImageCanvas canvas(frame_, textColor_, color_);
   SelectFont(canvas);
-  const int lineHeight = LineHeight();
-  canvas.ClearRow(0, metrics_.TopGap);
+  const int lineHeight = LineHeight(), topGap = metrics_.TopGap;
+  const int areaBottom = area.bottom() + 1;
+  canvas.ClearRow(area.top(), std::min(topGap, areaBottom) - area.top());
   // Two rows more than whole lines fit: the partly visible last row is drawn too.
-  for (int row = 0; row <= PageLines + 1; ++row) TextOutA(canvas, 0, row * lineHeight, TopLine() + row);
-  const int drawnBottom = metrics_.TopGap + (PageLines + 2) * lineHeight;
-  canvas.ClearRow(drawnBottom, client.height() - drawnBottom);
-  ClearLeftGap();
-  PresentFrame(painter);
-  emit OnChange();
+  const int firstRow = std::max(0, (area.top() - topGap) / lineHeight);
+  const int lastRow = areaBottom > topGap ? std::min(PageLines + 1, (areaBottom - 1 - topGap) / lineHeight) : -1;
+  for (int row = firstRow; row <= lastRow; ++row) TextOutA(canvas, 0, row * lineHeight, TopLine() + row);
+  const int drawnBottom = topGap + (PageLines + 2) * lineHeight;
+  const int clearFrom = std::max(drawnBottom, area.top());
+  canvas.ClearRow(clearFrom, areaBottom - clearFrom);
+  // Columns scrolled out to the left stay out of the left gap.
+  const int bandTop = std::min(area.top(), topGap + firstRow * lineHeight);
+  const int bandBottom = std::max(areaBottom, topGap + (lastRow + 1) * lineHeight);
+  FillFrame(QRect(0, bandTop, metrics_.LeftGap, bandBottom - bandTop));
 }
 
-// The fast-mode page, or a copy of it, onto the frame: the part right of the columns scrolled
-// away lands at the gaps; the gap strips get the background.
-void TLumView::CopyPageToFrame(const QImage& page) {
-  const QRgb paper = color_.rgb();
-  const int topGap = std::min(metrics_.TopGap, frame_.height());
-  for (int y = 0; y < topGap; ++y) {
+// The fast-mode page, or the rows of a copy of it that begin at `pageTop`, onto the area of
+// the frame: the part right of the columns scrolled away lands at the gaps; the gap strips get
+// the background.
+void TLumView::CopyPageToFrame(const QImage& page, int pageTop, const QRect& area) {
+  const QSize client = frame_.size();
+  const int topGap = metrics_.TopGap, leftGap = metrics_.LeftGap;
+  FillFrame(area & QRect(0, 0, client.width(), topGap));
+  FillFrame(area & QRect(0, 0, leftGap, client.height()));
+  const QRect text = area & QRect(leftGap, topGap, client.width() - leftGap, client.height() - topGap);
+  CopyMonoToColor(page, ColumnPitch() * LeftCol(), frame_, QPoint(leftGap, topGap + pageTop), text, textColor_.rgb(),
+                  color_.rgb());
+}
+
+void TLumView::FillFrame(const QRect& area) {
+  const QRect box = area & frame_.rect();
+  for (int y = box.top(); y <= box.bottom(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-    std::fill(line, line + frame_.width(), paper);
-  }
-  ClearLeftGap();
-  CopyMonoToColor(page, ColumnPitch() * LeftCol(), frame_, metrics_.LeftGap, metrics_.TopGap, textColor_.rgb(), paper);
-}
-
-// Columns scrolled out to the left stay out of the left gap, in both modes.
-void TLumView::ClearLeftGap() {
-  const int width = std::min(metrics_.LeftGap, frame_.width());
-  for (int y = 0; y < frame_.height() && width > 0; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-    std::fill(line, line + width, color_.rgb());
+    std::fill(line + box.left(), line + box.right() + 1, color_.rgb());
   }
 }
 
-void TLumView::PresentFrame(QPainter& painter) {
-  painter.drawImage(0, 0, frame_);
+void TLumView::DrawUrlBox(QPainter& painter) {
   if (!urlBox_.Shown) return;
   const TUrlBox& box = urlBox_;
   const int right = box.X + box.Width - 1, bottom = box.Y + box.Height - 1;
@@ -159,25 +177,9 @@ void TLumView::TextUpDown(int pixels) {
   emit OnChange();
 }
 
-void TLumView::TextUpScroll() {
-  if (putMode_ == pmFast) {
-    TextUpDown(LineHeight());
-    TMonoCanvas canvas(BackBitmap);
-    SelectFont(canvas);
-    TextOutA(canvas, 0, 0, TopLine());
-  }
-  Paint();
-}
+void TLumView::TextUpScroll() { MoveText(-1); }
 
-void TLumView::TextDownScroll() {
-  if (putMode_ == pmFast) {
-    TextUpDown(-LineHeight());
-    TMonoCanvas canvas(BackBitmap);
-    SelectFont(canvas);
-    TextOutA(canvas, 0, (PageLines + 1) * LineHeight(), TopLine() + PageLines + 1);
-  }
-  Paint();
-}
+void TLumView::TextDownScroll() { MoveText(1); }
 
 // ---- Block highlight ----
 
@@ -188,7 +190,8 @@ void TLumView::DrawBlockStr(TGridCanvas& canvas, int x, int line, int y) {
   const int length = GetTextLen(line);
   int visible = length;
   while (visible > 0 && (text[visible - 1] == ' ' || text[visible - 1] == '\r' || text[visible - 1] == '\n')) --visible;
-  y -= PixelStep;
+  // Fast mode's image has risen by the pixel steps; normal mode's rows have not.
+  if (putMode_ == pmFast) y -= PixelStep;
   const int pitch = ColumnPitch(), height = LineHeight();
   const auto columnX = [&](int offset) {
     return x + GetStrPos(text, length, offset, spByteToColumn, tabSize_) * pitch;
@@ -214,14 +217,21 @@ void TLumView::DrawBlockStr(TGridCanvas& canvas, int x, int line, int y) {
   }
 }
 
-int TLumView::DrawBlockImage(QPainter& painter) {
+int TLumView::DrawBlockImage(const QRect& area) {
   if (!Doc.HasBlock()) return 0;
-  QImage scratch = BackBitmap.copy();
+  // Only the image rows of the area are copied and marked.
+  const int topGap = metrics_.TopGap;
+  const int top = std::clamp(area.top() - topGap, 0, BackBitmap.height());
+  const int bottom = std::clamp(area.bottom() + 1 - topGap, top, BackBitmap.height());
+  QImage scratch = BackBitmap.copy(0, top, BackBitmap.width(), std::max(1, bottom - top));
   Doc.GetBlockPos();
   TMonoCanvas canvas(scratch);
-  for (int row = 0; row <= PageLines + 1; ++row) DrawBlockStr(canvas, 0, TopLine() + row, row * LineHeight());
-  CopyPageToFrame(scratch);
-  PresentFrame(painter);
+  const int lineHeight = LineHeight();
+  for (int row = 0; row <= PageLines + 1; ++row) {
+    const int y = row * lineHeight - top;
+    if (y - PixelStep < scratch.height() && y - PixelStep + lineHeight > 0) DrawBlockStr(canvas, 0, TopLine() + row, y);
+  }
+  CopyPageToFrame(scratch, top, area);
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/clamp.h"
 #include "chrome/threaded_timer.h"
@@ -31,6 +32,8 @@ int ScrollCodeOf(int action) {
 }  // namespace
 
 int TLumView::VScrollBarScroll(int type, int position) {
+  // Fast mode's image is still risen by the steps of a stopping pixel auto-scroll.
+  const bool pixelOffset = PixelStep != 0 && putMode_ == pmFast;
   PixelStep = 0;
   if (!Doc.Buffer()) return 0;
   PrevTopLine = TopLine();
@@ -60,11 +63,16 @@ int TLumView::VScrollBarScroll(int type, int position) {
   PrevTopLine = newTop;
 
   SetScrollBarPos(LeftCol(), type == 4 || type == 5 ? position : newTop / Doc.ScrollScale);
-  if ((type == 0 || type == 1) && !autoScroll_) {
-    if (type == 0) TextUpScroll();
-    else TextDownScroll();
+  if (type == 2 || type == 3) PageRepeat = std::min(PageRepeat + 1, kMaxPageRepeat);
+  // Less than a page: the rows still in view stay and only those that come in are drawn.
+  const int moved = newTop - int(top);
+  if (std::abs(moved) < PageLines && !pixelOffset && isEnabled()) {
+    if (moved == -1) TextUpScroll();
+    else if (moved == 1) TextDownScroll();
+    else MoveText(moved);
+    // The one-line moves tell through their repaint or their image shift; the others as ShowText.
+    if (type != 0 && type != 1) emit OnChange();
   } else {
-    if (type == 2 || type == 3) PageRepeat = std::min(PageRepeat + 1, kMaxPageRepeat);
     ShowText(TopLine());
   }
   return 1;
@@ -90,7 +98,7 @@ int TLumView::HScrollBarScroll(int type, int position) {
   if (newLeft == left) return 0;
   Doc.LeftCol = newLeft;
   SetScrollBarPos(newLeft, TopLine() / Doc.ScrollScale);
-  Paint();
+  PaintScrolled();
   return 1;
 }
 
@@ -251,7 +259,8 @@ void TLumView::OnScrollTimer() {
     if (PixelStep == 1) DrawBelowPage();
     TextUpDown(-1);
   }
-  Paint();
+  // Normal mode's page moves a whole line at the first step after TopLine moved.
+  PaintScrolled();
   if (PixelStep == LineHeight()) {
     Doc.TopLine += 1;
     SetScrollBarPos(LeftCol(), TopLine() / Doc.ScrollScale);
