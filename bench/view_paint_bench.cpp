@@ -1,7 +1,9 @@
 // Painting figures of the text view (offscreen): a full page of 100 x 50 cells in normal
-// mode with a window font and with the 16-dot bitmap font, a one-line scroll in fast mode
-// and one pixel auto-scroll tick. Each is measured twice: the drawing into an image
-// (PaintTo) and the whole window repaint the user waits for (Paint).
+// mode with a window font and with the 16-dot bitmap font, measured as the drawing into an
+// image (PaintTo) and as the whole window repaint (Paint); and the scroll steps the reader
+// waits for, each with its window repaint: a one-line step and one pixel auto-scroll tick,
+// which move the window's pixels and draw only what comes into view, next to the same tick
+// repainting the whole window as before.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -78,40 +80,51 @@ void BM_PageBitmap16(benchmark::State& state) { PageToImage(state, ftBitmap16); 
 void BM_PageWindowFontRepaint(benchmark::State& state) { PageRepaint(state, ftTrueType); }
 void BM_PageBitmap16Repaint(benchmark::State& state) { PageRepaint(state, ftBitmap16); }
 
-// TopLine moves one down, the image shifts one row and one row is rendered, then the window
-// is repainted from the image.
-void BM_FastLineScroll(benchmark::State& state) {
-  auto view = MakeView(ftTrueType, pmFast);
-  int line = 100;
+// A line down as a key does it: the window's pixels move up one row and the row that comes
+// in is rendered into fast mode's image and painted.
+void LineScroll(benchmark::State& state, int putMode) {
+  auto view = MakeView(ftTrueType, putMode);
   for (auto _ : state) {
-    view->Doc.TopLine = ++line;
-    view->TextDownScroll();
-    if (line > 1800) {
+    if (!view->VScrollBarScroll(1, 0) || view->TopLine() > 1800) {
       state.PauseTiming();
-      line = 100;
-      view->ShowText(line);
+      view->ShowText(100);
       state.ResumeTiming();
     }
   }
 }
 
-// One pixel auto-scroll step: the image shifts up one pixel and the window is repainted.
+void BM_FastLineScroll(benchmark::State& state) { LineScroll(state, pmFast); }
+void BM_NormalLineScroll(benchmark::State& state) { LineScroll(state, pmNormal); }
+
+// One tick of pixel auto-scroll in fast mode: the image rises one pixel and the window's
+// pixels with it; the pixel row that comes in is painted.
 void BM_FastPixelTick(benchmark::State& state) {
+  auto view = MakeView(ftTrueType, pmFast);
+  const auto start = [&view] {
+    view->ShowText(100);
+    view->SetScrollMode(smPixel);
+    view->SetScrollTime(60000);  // ticks are driven here
+    view->SetAutoScroll(true);
+  };
+  start();
+  for (auto _ : state) {
+    view->OnScrollTimer();
+    if (view->TopLine() > 1800) {
+      state.PauseTiming();
+      view->SetAutoScroll(false);
+      view->OnScrollTimer();
+      start();
+      state.ResumeTiming();
+    }
+  }
+}
+
+// The same tick repainting the whole window, as ticks did before they moved its pixels.
+void BM_FastPixelTickFullRepaint(benchmark::State& state) {
   auto view = MakeView(ftTrueType, pmFast);
   for (auto _ : state) {
     view->TextUpDown(-1);
     view->Paint();
-  }
-}
-
-// The same tick with the copy into an image only.
-void BM_FastPixelTickToImage(benchmark::State& state) {
-  auto view = MakeView(ftTrueType, pmFast);
-  QImage image(view->viewport()->size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    view->TextUpDown(-1);
-    QPainter painter(&image);
-    view->PaintTo(painter);
   }
 }
 
@@ -120,8 +133,9 @@ BENCHMARK(BM_PageBitmap16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageWindowFontRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageBitmap16Repaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastLineScroll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NormalLineScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastPixelTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FastPixelTickToImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastPixelTickFullRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lumora
