@@ -138,7 +138,7 @@ void TLumView::SetAutoScroll(bool value) {
 void TLumView::SetScrollTime(int value) {
   if (value == scrollTime_ || value < 0) return;
   scrollTime_ = value;
-  if (scrollTimer_) scrollTimer_->SetInterval(value);
+  if (scrollTimer_) scrollTimer_->SetInterval(ScrollTimerInterval());
 }
 
 void TLumView::SetMixMode(bool value) {

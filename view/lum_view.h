@@ -305,7 +305,12 @@ class TLumView : public QAbstractScrollArea {
   // The view's own double-click rule at a release; true when OnDblClick fired.
   bool DetectDoubleClick(Qt::MouseButton button);
   void PopupMenuAt(int x, int y);
-  QPoint mouseCursor_;  // the pointer in viewport coordinates, as the last mouse event saw it
+  // The scroll timer's tick: at short ScrollTime several steps (OnScrollTimer each), shown once.
+  void RunScrollSteps();
+  int ScrollStepsPerTick() const;
+  int ScrollTimerInterval() const;
+  bool deferScrollPaint_ = false;  // steps of one tick leave the window to its end
+  QPoint mouseCursor_;             // the pointer in viewport coordinates, as the last mouse event saw it
 
   // core (lum_view.cpp)
   TGridMetrics metrics_;

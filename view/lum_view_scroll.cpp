@@ -2,6 +2,7 @@
 // keys and automatic scrolling.
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cstdlib>
 
@@ -14,6 +15,9 @@ namespace lumora {
 namespace {
 
 constexpr int kMaxPageRepeat = 300;
+// A screen shows a new picture about every 16 ms: auto-scroll steps due faster than that are
+// made together in one timer tick and shown once.
+constexpr int kFrameMs = 16;
 
 // The window scroll codes that QAbstractSlider actions stand for; -1 for none.
 int ScrollCodeOf(int action) {
@@ -217,8 +221,24 @@ void TLumView::SetScrollTimer() {
   StopScroll = false;
   if (!HasLines()) return;
   scrollTimer_ = std::make_unique<TThreadedTimer>();
-  scrollTimer_->SetInterval(scrollTime_);
-  scrollTimer_->SetOnTimer([this] { OnScrollTimer(); });
+  scrollTimer_->SetInterval(ScrollTimerInterval());
+  scrollTimer_->SetOnTimer([this] { RunScrollSteps(); });
+}
+
+int TLumView::ScrollStepsPerTick() const { return scrollTime_ > 0 ? std::max(1, kFrameMs / scrollTime_) : 1; }
+
+int TLumView::ScrollTimerInterval() const { return scrollTime_ * ScrollStepsPerTick(); }
+
+void TLumView::RunScrollSteps() {
+  {
+    // Those who listen hear of the steps once, as the window shows them once.
+    const QSignalBlocker quiet(this);
+    deferScrollPaint_ = true;
+    for (int step = ScrollStepsPerTick(); step > 0 && scrollTimer_; --step) OnScrollTimer();
+    deferScrollPaint_ = false;
+  }
+  PaintScrolled();
+  emit OnChange();
 }
 
 void TLumView::ResetScrollTimer() {

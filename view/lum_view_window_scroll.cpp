@@ -49,7 +49,7 @@ void TLumView::Invalidate() {
 }
 
 void TLumView::PaintScrolled() {
-  if (Updating) return;
+  if (Updating || deferScrollPaint_) return;
   const QSize client = viewport()->size();
   const int topGap = metrics_.TopGap, leftGap = metrics_.LeftGap;
   const long long dy = PageY() - shown_.Y;

@@ -1,3 +1,6 @@
+#include <QPaintEvent>
+#include <vector>
+
 #include "view/view_input_fixture.h"
 
 namespace lumora::test {
@@ -101,6 +104,34 @@ TEST_F(ScrollAutoTest, RealTimerScrollsToTheLastPageAndSwitchesOff) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !view.AutoScroll(); }, 10000));
   EXPECT_EQ(view.TopLine(), view.LineCount() - view.PageLines);
   EXPECT_GT(changes, 0);
+}
+
+// Faster than a screen shows pictures, a timer tick makes the steps of about 16 ms at once
+// and the window moves once for them.
+TEST_F(ScrollAutoTest, AtShortIntervalsATickMakesTheStepsOfAFrameAndShowsThemOnce) {
+  Load(Lines(400));
+  view.SetPutMode(pmFast);
+  view.ShowText(0);
+  QApplication::processEvents();
+  struct TPaintRecorder : QObject {
+    std::vector<QRect> Painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) Painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+      return false;
+    }
+  } recorder;
+  Client()->installEventFilter(&recorder);
+  view.SetScrollMode(smPixel);
+  view.SetScrollTime(1);
+  view.SetAutoScroll(true);
+  QTest::qWait(300);
+  Client()->removeEventFilter(&recorder);
+  const long long moved = 16LL * view.TopLine() + view.PixelStep;
+  view.SetAutoScroll(false);
+  ASSERT_FALSE(recorder.Painted.empty());
+  const QSize client = Client()->size();
+  for (const QRect& painted : recorder.Painted) EXPECT_EQ(painted, QRect(0, client.height() - 16, client.width(), 16));
+  EXPECT_EQ(moved, 16LL * static_cast<long long>(recorder.Painted.size()));
 }
 
 TEST_F(ScrollAutoTest, WithoutADocumentNoTimerRuns) {
