@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
-# Auto-scroll's share of one core: the program scrolls a long file of Korean prose by pixels at
-# its fastest speed (1 ms between ticks) and its own CPU time (user + system, from /proc) is
-# read over a stretch of seconds; the X server's share over the same stretch is printed too.
-# Prints min / median / max of each share over the runs, with the machine's load.
+# Auto-scroll's share of one core: the program scrolls a long file of Korean prose by pixels,
+# by default at its fastest speed (1 ms a step), and its own CPU time (user + system, from
+# /proc) is read over a stretch of seconds; the X server's share over the same stretch is
+# printed too. Prints min / median / max of each share over the runs, with the machine's load.
 #
-# Usage: tools/with-display.sh bench/auto_scroll_cpu.sh [--runs N] [--seconds S] [--normal] LUMORA
-#   --runs N     runs (default 5)
-#   --seconds S  length of each measured stretch (default 10)
-#   --normal     normal painting instead of fast mode (the default settings' fast mode)
+# Usage: tools/with-display.sh bench/auto_scroll_cpu.sh [--runs N] [--seconds S] [--interval MS] [--normal] LUMORA
+#   --runs N       runs (default 5)
+#   --seconds S    length of each measured stretch (default 10)
+#   --interval MS  milliseconds a step, the setting ScrollText (default 1)
+#   --normal       normal painting instead of fast mode (the default settings' fast mode)
 # Needs xdotool, iconv and procps (pgrep).
 set -euo pipefail
 
-runs=5 seconds=10 fast=1
+runs=5 seconds=10 interval=1 fast=1
 while [[ $# -gt 1 ]]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
+    --interval) interval=$2; shift 2 ;;
     --normal) fast=0; shift ;;
     *) break ;;
   esac
 done
-[[ $# -eq 1 && -n ${DISPLAY:-} ]] || { sed -n '6,10p' "$0" >&2; exit 64; }
+[[ $# -eq 1 && -n ${DISPLAY:-} ]] || { sed -n '7,11p' "$0" >&2; exit 64; }
 lumora=$(realpath "$1")
 prose_dir=$(cd "$(dirname "$0")/../tests/data/prose" && pwd)
 work=$(mktemp -d)
@@ -39,8 +41,8 @@ shares=() xshares=()
 for run in $(seq "$runs"); do
   home="$work/home$run"
   mkdir -p "$home"
-  printf '[Window]\r\nSavePosition=1\r\nLeft=50\r\nTop=50\r\nSaveSize=1\r\nWidth=900\r\nHeight=800\r\n[Option]\r\nScrollMode=0\r\nScrollText=1\r\nFastMode=%s\r\n' \
-    "$fast" >"$home/Lumora.ini"
+  printf '[Window]\r\nSavePosition=1\r\nLeft=50\r\nTop=50\r\nSaveSize=1\r\nWidth=900\r\nHeight=800\r\n[Option]\r\nScrollMode=0\r\nScrollText=%s\r\nFastMode=%s\r\n' \
+    "$interval" "$fast" >"$home/Lumora.ini"
   LUMORA_HOME=$home "$lumora" "$work/prose.txt" >/dev/null 2>&1 &
   pid=$!
   window=""
@@ -65,7 +67,7 @@ for run in $(seq "$runs"); do
 done
 
 summary() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f / %.1f / %.1f %%", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
-echo "auto-scroll, pixel mode, 1 ms ticks, $([[ $fast == 1 ]] && echo fast || echo normal) mode, ${seconds} s x $runs runs"
+echo "auto-scroll, pixel mode, $interval ms a step, $([[ $fast == 1 ]] && echo fast || echo normal) mode, ${seconds} s x $runs runs"
 echo "  lumora's share of one core (min / median / max): $(summary "${shares[@]}")"
 [[ -n $xserver ]] && echo "  the X server's share:                            $(summary "${xshares[@]}")"
 echo "  load: $(uptime)"
