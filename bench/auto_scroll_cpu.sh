@@ -34,6 +34,8 @@ for _ in $(seq 8); do cat "$prose_dir"/ko-*.txt; done | sed 's/$/\r/' | iconv -f
 clock_ticks=$(getconf CLK_TCK)
 # User plus system time of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# A share of one core in per cent: clock ticks over wall seconds.
+share() { awk -v t="$1" -v w="$2" -v hz="$clock_ticks" 'BEGIN { printf "%.2f", 100 * t / hz / w }'; }
 # The X server this script runs on: started beside it by tools/with-display.sh.
 xserver=$(pgrep -P "$PPID" -x Xvfb || true)
 
@@ -60,7 +62,6 @@ for run in $(seq "$runs"); do
   end=$(date +%s.%N) after=$(cpu_ticks "$pid") xafter=$([[ -n $xserver ]] && cpu_ticks "$xserver" || echo 0)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  share() { awk -v t="$1" -v w="$2" -v hz="$clock_ticks" 'BEGIN { printf "%.2f", 100 * t / hz / w }'; }
   wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
   shares+=("$(share $((after - before)) "$wall")")
   xshares+=("$(share $((xafter - xbefore)) "$wall")")

@@ -1,7 +1,6 @@
 // Scrolling on the real X server: the reader's keys move the page by lines, half pages and by
 // line auto-scroll, each step moving the window's pixels and drawing only what comes into view.
 // The window must then show exactly what the same file shows when opened afresh at that line.
-#include <QFile>
 #include <fstream>
 
 #include "e2e/e2e_support.h"
