@@ -80,7 +80,7 @@ const TKanjiTable* ShiftJisCheck() { return TLumDocument::JisFileExist ? SharedK
 
 }  // namespace
 
-TLumDocument::TLumDocument() : ConverterTimeoutMs(kConverterTimeoutMs), LineStart(kIndexCapacity, 0) {}
+TLumDocument::TLumDocument() : ConverterTimeoutMs(kConverterTimeoutMs), LineStart(kIndexCapacity) {}
 
 TLumDocument::~TLumDocument() = default;
 

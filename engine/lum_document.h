@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/zeroed_allocator.h"
+
 namespace lumora {
 
 // What a document's text no longer holds of the file it was read from, or what writing it
@@ -116,8 +118,9 @@ class TLumDocument {
   bool ViewHtml = true;
   int ConverterTimeoutMs;
 
-  // The index: byte offsets of display-line starts.
-  std::vector<int> LineStart;
+  // The index: byte offsets of display-line starts. Its room for the line limit costs memory
+  // only where lines are.
+  std::vector<int, TZeroedAllocator<int>> LineStart;
   int LineCount = 0;
   bool IndexCut = false;
   // True when lines past the limit hold text of the document, so that the reader sees only

@@ -32,6 +32,7 @@
 #include "render/path_text.h"
 #include "shell/instance_channel.h"
 #include "shell/lum_exec.h"
+#include "shell/program_icon.h"
 #include "view/lum_view.h"
 
 namespace lumora {
@@ -130,6 +131,8 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::FormCreate(const TRawCommandLine& commandLine, TInstanceListener* listener) {
+  startingUp_ = true;
+  AfterFirstFrame([] { QApplication::setWindowIcon(ProgramIcon()); });
   TitleText = QString::fromUtf8(kApplicationTitle);
   setWindowTitle(TitleText);
   // The form's own context menu is empty; the documents' menu stays with the views.
@@ -156,6 +159,9 @@ void TMainForm::FormCreate(const TRawCommandLine& commandLine, TInstanceListener
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StoreSettings(); });
   if (Settings.Options.FullScreen && !IsFullScreen()) ToggleFullScreen();
   CreateTray();
+  startingUp_ = false;
+  // A window that is never painted (mapped where nobody looks) still gets it all.
+  QTimer::singleShot(kFirstFrameWaitMs, this, &TMainForm::RunFirstFrameWork);
 }
 
 bool TMainForm::HasDocument() const { return CurrentView != nullptr && TabSetFileName->count() > 0; }
@@ -237,6 +243,8 @@ void TMainForm::ExitCommand() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // A tray-mode window closed before its first frame goes to the tray all the same.
+  RunFirstFrameWork();
   if (!CloseQuery()) {
     event->ignore();
     return;

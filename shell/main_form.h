@@ -259,11 +259,22 @@ class TMainForm : public QMainWindow {
   // ---- Documents, settings, saving, window modes, status bar, tray and file drop ----
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Start-up work the first frame does not need (main_form_first_frame.cpp): what FormCreate
+  // hands here waits until the window has been painted once, so that the text is on screen
+  // sooner. A close, a later call or kFirstFrameWaitMs without a frame run it before.
+  void AfterFirstFrame(std::function<void()> work);
+  void RunFirstFrameWork();
+  static constexpr int kFirstFrameWaitMs = 3000;
+  bool startingUp_ = false;  // inside FormCreate
+  bool firstFramePainted_ = false;
+  std::vector<std::function<void()>> firstFrameWork_;
+
   // main_form.cpp, main_form_settings.cpp, main_form_tray.cpp
   void CreateControls();
   void ReadSettingsFile();

@@ -14,8 +14,11 @@ namespace lumora {
 
 void TMainForm::NoteDocumentFile(TLumView* view) {
   const std::string& file = view->Doc.FileName;
-  const QString path = QFile::decodeName(QByteArray::fromStdString(file));
-  AddDesktopRecentFile(file, QMimeDatabase().mimeTypeForFile(path).name().toStdString());
+  // The desktop's list is read and written whole, and the write waits for the disk.
+  AfterFirstFrame([file] {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(file));
+    AddDesktopRecentFile(file, QMimeDatabase().mimeTypeForFile(path).name().toStdString());
+  });
   WatchDocumentFiles();
   // What is on disk now is what the view shows.
   fileWatch_->Stamp(file);

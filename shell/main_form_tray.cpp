@@ -27,11 +27,14 @@ void TMainForm::CreateTray() {
   }
   TrayIcon = new TMyTrayIcon(this);
   TrayIcon->setObjectName("TrayIcon");
-  TrayIcon->SetIcon(windowIcon());
   TrayIcon->SetToolTip(TitleText);
   TrayIcon->PopupMenu = PopupMenuTray;
   TrayIcon->OnClick = [this] { TrayIconClick(); };
-  TrayIcon->SetActive(Settings.Options.Tray != 0);
+  // Asking the desktop for its tray takes time the first frame need not wait for.
+  AfterFirstFrame([this] {
+    TrayIcon->SetIcon(windowIcon());
+    TrayIcon->SetActive(Settings.Options.Tray != 0);
+  });
 }
 
 void TMainForm::TrayIconClick() {

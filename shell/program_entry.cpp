@@ -1,7 +1,6 @@
 #include "shell/program_entry.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -43,14 +42,6 @@ TStart ClaimOrHandOver(TLumExec& exec, const TRawCommandLine& commandLine) {
   return TStart::Instance;
 }
 
-// The program's icon in the sizes built into it (none in a program built without them).
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/org.lumora.Lumora-%1.png").arg(size), QSize(size, size));
-  return icon;
-}
-
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -74,7 +65,6 @@ int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
   QApplication::setDesktopFileName(QStringLiteral("org.lumora.Lumora"));
-  QApplication::setWindowIcon(ProgramIcon());
   TInstanceListener listener;
   listener.Listen(listening);
   TTerminationSignals terminationSignals;
