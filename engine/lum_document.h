@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/zeroed_allocator.h"
+#include "base/zeroed_array.h"
 
 namespace lumora {
 
@@ -120,7 +120,7 @@ class TLumDocument {
 
   // The index: byte offsets of display-line starts. Its room for the line limit costs memory
   // only where lines are.
-  std::vector<int, TZeroedAllocator<int>> LineStart;
+  TZeroedArray<int> LineStart;
   int LineCount = 0;
   bool IndexCut = false;
   // True when lines past the limit hold text of the document, so that the reader sees only

@@ -16,6 +16,7 @@
 
 class QAction;
 class QFileDialog;
+class QHBoxLayout;
 class QKeyEvent;
 class QKeySequence;
 class QLabel;
@@ -70,6 +71,10 @@ class TMainForm : public QMainWindow {
   // The open documents go to the recent list (the current one at its head) and the settings
   // are written: at the close, at the end of a session and when the session manager asks.
   void StoreSettings();
+
+  // Start-up work that waits for the window's first frame is done after this time even when
+  // the window is never painted (mapped where nobody looks).
+  static constexpr int kFirstFrameWaitMs = 3000;
 
   // Shows text in a small panel over the window for the given time, events still running.
   void ShowFlashMessage(const QString& text, int milliseconds);
@@ -270,7 +275,6 @@ class TMainForm : public QMainWindow {
   // sooner. A close, a later call or kFirstFrameWaitMs without a frame run it before.
   void AfterFirstFrame(std::function<void()> work);
   void RunFirstFrameWork();
-  static constexpr int kFirstFrameWaitMs = 3000;
   bool startingUp_ = false;  // inside FormCreate
   bool firstFramePainted_ = false;
   std::vector<std::function<void()>> firstFrameWork_;
@@ -391,6 +395,10 @@ class TMainForm : public QMainWindow {
   void CreateHelpMenu(QMenu* help);
   void CreatePopupMenuMain();
   void CreateToolBar();
+  QHBoxLayout* CreateToolBarPanel();  // the bar and ToolBarPanel; returns the panel's row
+  void CreateToolButtons(QHBoxLayout* row);
+  void CreateSpacingControls(QHBoxLayout* row);
+  void CreateUpdateControls(QHBoxLayout* row);
   void PopupMenuMainPopup();  // the hiding and enabling rules, when the menu opens
   void SetChecked(const char* name, bool checked);
   void RunItem(QAction* item);  // the command of a menu item

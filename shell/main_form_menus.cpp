@@ -43,6 +43,48 @@ QKeySequence Key(int key, Qt::KeyboardModifiers shift = Qt::NoModifier) {
   return QKeySequence(QKeyCombination(shift, Qt::Key(key)));
 }
 
+// A tool button with its glyph and its hint as the window is designed (the language switch
+// replaces the hint).
+TTransparentButton* AddToolButton(QWidget* panel, QHBoxLayout* row, const char* name, TToolGlyph glyph,
+                                  const char* hint, std::function<void()> command, int width = kButtonSize) {
+  auto* b = new TTransparentButton(panel);
+  b->setObjectName(name);
+  b->setFixedSize(width, kButtonSize);
+  b->SetGlyph(ToolGlyph(glyph, 16, panel->devicePixelRatioF()));
+  b->setToolTip(QString::fromUtf8(hint));
+  b->OnClick = std::move(command);
+  row->addWidget(b);
+  return b;
+}
+
+struct TSpacingControl {
+  const char* EditName;
+  const char* UpDownName;
+  int Min, Max, Position;
+  const char* Hint;
+};
+
+// A number panel and the up-down control that steps it, after a small gap.
+std::pair<QLabel*, TUpDown*> AddSpacingControl(QWidget* panel, QHBoxLayout* row, const TSpacingControl& control,
+                                               std::function<void()> click) {
+  auto* edit = new QLabel(QString::number(control.Position), panel);
+  edit->setObjectName(control.EditName);
+  edit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  edit->setAlignment(Qt::AlignCenter);
+  edit->setFixedSize(24, kButtonSize);
+  edit->setToolTip(QString::fromUtf8(control.Hint));
+  auto* upDown = new TUpDown(control.Min, control.Max, panel);
+  upDown->setObjectName(control.UpDownName);
+  upDown->setFixedSize(12, kButtonSize);
+  upDown->SetPosition(control.Position);
+  upDown->setToolTip(QString::fromUtf8(control.Hint));
+  upDown->OnClick = std::move(click);
+  row->addSpacing(4);
+  row->addWidget(edit);
+  row->addWidget(upDown);
+  return {edit, upDown};
+}
+
 }  // namespace
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QKeySequence& key, std::function<void()> command,
@@ -284,6 +326,14 @@ void TMainForm::ApplyEnterSpaceKeys() {
 void TMainForm::AttachViewMenu(TLumView* view) { view->PopupMenu = PopupMenuMain; }
 
 void TMainForm::CreateToolBar() {
+  QHBoxLayout* row = CreateToolBarPanel();
+  CreateToolButtons(row);
+  CreateSpacingControls(row);
+  CreateUpdateControls(row);
+}
+
+// The bar without frame or handle, and the panel that holds its controls in one row.
+QHBoxLayout* TMainForm::CreateToolBarPanel() {
   auto* bar = new QToolBar(this);
   bar->setObjectName("ToolBar");
   bar->setMovable(false);
@@ -302,18 +352,13 @@ void TMainForm::CreateToolBar() {
   auto* row = new QHBoxLayout(ToolBarPanel);
   row->setContentsMargins(1, 1, 1, 1);
   row->setSpacing(0);
+  return row;
+}
 
-  // The hints as the window is designed; the language switch replaces them.
+void TMainForm::CreateToolButtons(QHBoxLayout* row) {
   const auto button = [this, row](const char* name, TToolGlyph glyph, const char* hint, std::function<void()> command,
                                   int width = kButtonSize) {
-    auto* b = new TTransparentButton(ToolBarPanel);
-    b->setObjectName(name);
-    b->setFixedSize(width, kButtonSize);
-    b->SetGlyph(ToolGlyph(glyph, 16, devicePixelRatioF()));
-    b->setToolTip(QString::fromUtf8(hint));
-    b->OnClick = std::move(command);
-    row->addWidget(b);
-    return b;
+    return AddToolButton(ToolBarPanel, row, name, glyph, hint, std::move(command), width);
   };
   button("OpenButton", tgOpen, "문서 열기", [this] { RunOpenDialog(); });
   OpenLastFileButton = button(
@@ -336,31 +381,24 @@ void TMainForm::CreateToolBar() {
   button("SetFontButton", tgFont, "글꼴 바꾸기", [this] { ToggleBitmapFont(); });
   button("OptionButton", tgOption, "환경 설정", [this] { OpenAtPage(0); });
   button("DeleteFileButton", tgDelete, "파일 삭제", [this] { DeleteCurrentFile(); });
+}
 
+// Line and character spacing: a number panel and its up-down control each.
+void TMainForm::CreateSpacingControls(QHBoxLayout* row) {
   const auto spacing = [this, row](const char* editName, const char* upDownName, int min, int max, int position,
                                    const char* hint, void (TMainForm::*click)()) {
-    auto* edit = new QLabel(QString::number(position), ToolBarPanel);
-    edit->setObjectName(editName);
-    edit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setFixedSize(24, kButtonSize);
-    edit->setToolTip(QString::fromUtf8(hint));
-    auto* upDown = new TUpDown(min, max, ToolBarPanel);
-    upDown->setObjectName(upDownName);
-    upDown->setFixedSize(12, kButtonSize);
-    upDown->SetPosition(position);
-    upDown->setToolTip(QString::fromUtf8(hint));
-    upDown->OnClick = [this, click] { (this->*click)(); };
-    row->addSpacing(4);
-    row->addWidget(edit);
-    row->addWidget(upDown);
-    return std::pair{edit, upDown};
+    return AddSpacingControl(ToolBarPanel, row, {editName, upDownName, min, max, position, hint},
+                             [this, click] { (this->*click)(); });
   };
   std::tie(EditLineSpace, UpDownLineSpace) = spacing(
       "EditLineSpace", "UpDownLineSpace", 0, 50, Settings.Options.LineSpace, "줄간격 지정", &TMainForm::LineSpaceClick);
   std::tie(EditCharSpace, UpDownCharSpace) =
       spacing("EditCharSpace", "UpDownCharSpace", -3, 10, Settings.Options.CharSpace, "글자간격 지정",
               &TMainForm::CharSpaceClick);
+}
+
+// The download's progress bar, hidden until one runs, and the update button at the end.
+void TMainForm::CreateUpdateControls(QHBoxLayout* row) {
   ProgressBar = new QProgressBar(ToolBarPanel);
   ProgressBar->setObjectName("ProgressBar");
   ProgressBar->setFixedHeight(kButtonSize - 4);
@@ -368,7 +406,8 @@ void TMainForm::CreateToolBar() {
   row->addSpacing(4);
   row->addWidget(ProgressBar, 1);
   row->addStretch();
-  UpdateButton = button("UpdateButton", tgUpdate, "자동 업데이트", [this] { RunUpdateCheck(); });
+  UpdateButton =
+      AddToolButton(ToolBarPanel, row, "UpdateButton", tgUpdate, "자동 업데이트", [this] { RunUpdateCheck(); });
 }
 
 }  // namespace lumora
