@@ -68,7 +68,17 @@ int RunProgram(int argc, char** argv) {
   TInstanceListener listener;
   listener.Listen(listening);
   TTerminationSignals terminationSignals;
+  // A logout or kill while the window is being made (a flash message runs a loop of its own
+  // then) is kept and ends the program as soon as the window exists.
+  bool endRequested = false;
+  const QMetaObject::Connection early =
+      QObject::connect(&terminationSignals, &TTerminationSignals::Received, [&endRequested] { endRequested = true; });
   TMainForm form(exec, commandLine, &listener);
+  QObject::disconnect(early);
+  if (endRequested) {
+    form.EndSession();
+    return 0;
+  }
   QObject::connect(&terminationSignals, &TTerminationSignals::Received, &form, &TMainForm::EndSession);
   form.show();
   QApplication::exec();

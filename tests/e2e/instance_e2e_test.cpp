@@ -200,6 +200,28 @@ TEST_F(InstanceEndToEnd, SigtermWritesTheRecentListWithTheReadingPlaces) {
   EXPECT_GT(place.captured(1).toInt(), 0);  // the place it was read to, not the start
 }
 
+// Whether the process has its own handler for the signal yet (/proc's caught-signals mask).
+bool CatchesSignal(qint64 pid, int signal) {
+  const QString status = QString::fromStdString(test::ReadBytes("/proc/" + std::to_string(pid) + "/status"));
+  const QRegularExpressionMatch caught = QRegularExpression("SigCgt:\\s*([0-9a-f]+)").match(status);
+  return caught.hasMatch() && (caught.captured(1).toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
+}
+
+// A file past the line limit flashes a message while the window is being made; a SIGTERM
+// then still ends the program, with the settings written.
+TEST_F(InstanceEndToEnd, SigtermWhileTheWindowIsMadeEndsTheProgram) {
+  LUMORA_REQUIRE_DISPLAY();
+  std::string text;
+  for (int i = 0; i < 600000; ++i) text += "x\r\n";
+  const std::string big = files.Write("big.txt", text);
+  auto window = Start({QString::fromStdString(big)});
+  const qint64 pid = window->Process().processId();
+  ASSERT_TRUE(WaitFor([&] { return CatchesSignal(pid, SIGTERM); }, 60000));
+  ::kill(pid_t(pid), SIGTERM);
+  ASSERT_GE(ExitCode(window->Process(), 30000), 0);
+  EXPECT_TRUE(QString::fromStdString(test::ReadBytes(home.File("Lumora.ini"))).contains("[LastFile]"));
+}
+
 TEST_F(InstanceEndToEnd, LegacyCodedNamesOpenFromTheCommandLineAndByHandOver) {
   LUMORA_REQUIRE_DISPLAY();
   const std::string hangul = files.Write("\xC7\xD1\xB1\xDB.txt", "\xC7\xD1\xB1\xDB\r\n");    // 한글 in CP949
