@@ -111,6 +111,7 @@ class TMainForm : public QMainWindow {
   // Refreshes all six status panels in the current language, CopyButton and the auto-scroll
   // check marks (mnuAutoScroll, popAutoScroll) from the current view.
   void UpdateStatusBar();
+  void ShowAutoScrollChecked(bool on);
   void ToggleFullScreen();
   void ToggleTopWindow();
   void ToggleMainMenu();
@@ -153,6 +154,7 @@ class TMainForm : public QMainWindow {
   TMyTrayIcon* TrayIcon = nullptr;
   QMenu* PopupMenuTray = nullptr;
   QLabel* StatusPanels[6] = {};
+  QAction* AutoScrollItems[2] = {};  // mnuAutoScroll, popAutoScroll
 
   // Tests answer the open and save dialogs: the hook gets the prepared dialog and returns
   // the chosen files (none: cancelled); it may select a name filter.

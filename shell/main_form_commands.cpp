@@ -49,9 +49,8 @@ void TMainForm::RunAction(int code) {
 
 void TMainForm::ToggleAutoScroll() {
   if (!HasDocument()) return;
-  const bool on = !MenuItem("mnuAutoScroll")->isChecked();
-  SetChecked("mnuAutoScroll", on);
-  SetChecked("popAutoScroll", on);
+  const bool on = !AutoScrollItems[0]->isChecked();
+  ShowAutoScrollChecked(on);
   CurrentView->SetScrollTime(Settings.Options.ScrollText);
   CurrentView->SetScrollMode(Settings.Options.ScrollMode);
   CurrentView->SetAutoScroll(on);

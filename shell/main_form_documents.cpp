@@ -334,16 +334,14 @@ void TMainForm::SetDocumentCaption(const QString& path) { setWindowTitle(PathFor
 
 void TMainForm::ResetCaption() {
   setWindowTitle(TitleText);
-  SetActionChecked("mnuAutoScroll", false);
-  SetActionChecked("popAutoScroll", false);
+  ShowAutoScrollChecked(false);
   UpdateStatusBar();
 }
 
 void TMainForm::StopAutoScroll() {
   if (!CurrentView || !CurrentView->AutoScroll()) return;
   CurrentView->SetAutoScroll(false);
-  SetActionChecked("mnuAutoScroll", false);
-  SetActionChecked("popAutoScroll", false);
+  ShowAutoScrollChecked(false);
 }
 
 void TMainForm::ApplyViewSettings() {

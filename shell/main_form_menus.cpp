@@ -213,7 +213,7 @@ void TMainForm::CreateSpecialMenu(QMenu* special) {
       special, "mnuWordWrap", Key(Qt::Key_W, Qt::AltModifier), [this] { ToggleWordWrap(); }, true);
   special->addSeparator();
   QMenu* autoScroll = AddSubMenu(special, "mnuAutoScrollMenu");
-  AddItem(
+  AutoScrollItems[0] = AddItem(
       autoScroll, "mnuAutoScroll", none, [this] { ToggleAutoScroll(); }, true);
   AddItem(autoScroll, "mnuAutoScrollFast", none, [this] { ChangeScrollSpeed(-10); });
   AddItem(autoScroll, "mnuAutoScrollSlow", none, [this] { ChangeScrollSpeed(+10); });
@@ -281,7 +281,7 @@ void TMainForm::CreatePopupMenuMain() {
   AddItem(m, "popEdit", Key(Qt::Key_F4), [this] { EditCurrentFile(); });
   AddSeparator(m, "popLine3");
   AddItem(m, "popWordWrap", Key(Qt::Key_W), [this] { ToggleWordWrap(); });
-  AddItem(
+  AutoScrollItems[1] = AddItem(
       m, "popAutoScroll", none, [this] { ToggleAutoScroll(); }, true);
   AddItem(m, "popListTitle", Key(Qt::Key_T), [this] { ToggleTitleList(); });
   AddItem(m, "popListEdit", Key(Qt::Key_T, Qt::AltModifier), [this] { ShowListOptionForm(); });

@@ -1,5 +1,5 @@
 // The status bar: six panels (code, Hanja, kana, position, size, about text) and its clicks.
-#include <QAbstractButton>
+#include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "chrome/language_texts.h"
+#include "chrome/transparent_button.h"
 #include "engine/lum_document.h"
 #include "engine/unicode_text.h"
 #include "shell/main_form.h"
@@ -19,6 +20,8 @@ namespace {
 // The designed sizes: the least a panel and the bar get, whatever the font.
 constexpr int kPanelWidths[] = {52, 36, 24, 88, 92};
 constexpr int kStatusBarHeight = 20;
+// The bar keeps this much room above and below its row of panels.
+constexpr int kStatusRowMargins = 3 + 2;
 
 QString PositionText(int top, int lines) { return QString::asprintf("%6d/%6d", top, lines); }
 QString SizeText(long long size) { return QString::asprintf("%6lld bytes", size); }
@@ -76,8 +79,17 @@ void TMainForm::SizeStatusPanels() {
     panel->setFixedWidth(width);
   }
   const int height = std::max(kStatusBarHeight, metrics.height() + 2 * StatusPanels[0]->frameWidth() + 2);
+  // Panels of a fixed size let a new figure repaint its panel alone: a panel that may grow
+  // lays out the whole window again on every line that auto-scroll moves.
+  for (QLabel* panel : StatusPanels) panel->setFixedHeight(height - kStatusRowMargins);
   bar->setProperty("Tag", height);
   if (bar->height() > 1) bar->setFixedHeight(height);
+}
+
+// Runs on every line that auto-scroll moves: the two items are kept, not looked up.
+void TMainForm::ShowAutoScrollChecked(bool on) {
+  for (QAction* item : AutoScrollItems)
+    if (item) item->setChecked(on);
 }
 
 const TTextPair& TMainForm::StatusNote() const {
@@ -87,11 +99,8 @@ const TTextPair& TMainForm::StatusNote() const {
 void TMainForm::UpdateStatusBar() {
   const bool open = HasDocument();
   const TLumDocument* doc = open ? &CurrentView->Doc : nullptr;
-  if (open) {
-    SetActionChecked("mnuAutoScroll", CurrentView->AutoScroll());
-    SetActionChecked("popAutoScroll", CurrentView->AutoScroll());
-  }
-  if (auto* copy = findChild<QAbstractButton*>("CopyButton")) copy->setEnabled(open && doc->HasBlock());
+  if (open) ShowAutoScrollChecked(CurrentView->AutoScroll());
+  if (CopyButton) CopyButton->setEnabled(open && doc->HasBlock());
   QString code;
   if (!open) code = Tr(CodeName(Settings.Options.MixedFile ? 3 : 0));
   else code = Tr(DocumentCodeName(doc->Encoding == teUtf8, doc->IsUnicode(), doc->HanCode));

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "chrome/threaded_timer.h"
+#include "chrome/thumb_scroll_bar.h"
 #include "render/path_text.h"
 #include "render/window_font_glyphs.h"
 
@@ -36,6 +37,8 @@ TLumView::TLumView(QWidget* parent) : QAbstractScrollArea(parent) {
   setFrameShadow(QFrame::Sunken);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setMouseTracking(true);
+  setVerticalScrollBar(new TThumbScrollBar(Qt::Vertical));
+  setHorizontalScrollBar(new TThumbScrollBar(Qt::Horizontal));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TLumView::OnVerticalAction);

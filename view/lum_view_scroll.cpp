@@ -237,8 +237,10 @@ void TLumView::RunScrollSteps() {
     for (int step = ScrollStepsPerTick(); step > 0 && scrollTimer_; --step) OnScrollTimer();
     deferScrollPaint_ = false;
   }
-  PaintScrolled();
+  // Told first, the listeners' own updates (the status figure) go out in the window's one
+  // repaint of this tick rather than in a second one.
   emit OnChange();
+  PaintScrolled();
 }
 
 void TLumView::ResetScrollTimer() {
