@@ -3,8 +3,8 @@
 // window's pixels up by 16 rows, fill the strip that comes in, show a new figure in a status
 // bar label and flush the window to X. Measured by auto_scroll_cpu.sh like the program itself
 // (it ignores the file and the settings it is given). The tick comes from a worker thread that
-// waits for it to run, as the program's timer does; with AUTO_SCROLL_FLOOR_TIMER=window it comes
-// from a timer of the window's own thread instead.
+// waits for it to run, as the program's timer does; with --window-timer it comes from a timer
+// of the window's own thread instead.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   window.show();
   QTimer windowTimer;
   TTicker ticker(&window);
-  if (qEnvironmentVariable("AUTO_SCROLL_FLOOR_TIMER") == "window") {
+  if (QApplication::arguments().contains("--window-timer")) {
     windowTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&windowTimer, &QTimer::timeout, &window, &TFloorWindow::Tick);
     windowTimer.start(kTickMs);

@@ -310,7 +310,11 @@ class TLumView : public QAbstractScrollArea {
   int ScrollStepsPerTick() const;
   int ScrollTimerInterval() const;
   bool deferScrollPaint_ = false;  // steps of one tick leave the window to its end
-  QPoint mouseCursor_;             // the pointer in viewport coordinates, as the last mouse event saw it
+  // Fast mode's image rows that a tick's pixel steps owe: the image moves once for all of them,
+  // before anything draws on it or shows it.
+  int owedRise_ = 0;
+  void RiseOwedRows();
+  QPoint mouseCursor_;  // the pointer in viewport coordinates, as the last mouse event saw it
 
   // core (lum_view.cpp)
   TGridMetrics metrics_;

@@ -235,6 +235,7 @@ void TLumView::RunScrollSteps() {
     const QSignalBlocker quiet(this);
     deferScrollPaint_ = true;
     for (int step = ScrollStepsPerTick(); step > 0 && scrollTimer_; --step) OnScrollTimer();
+    RiseOwedRows();
     deferScrollPaint_ = false;
   }
   // Told first, the listeners' own updates (the status figure) go out in the window's one
@@ -248,6 +249,13 @@ void TLumView::ResetScrollTimer() {
   emit OnChange();
 }
 
+void TLumView::RiseOwedRows() {
+  if (owedRise_ == 0) return;
+  const int rows = owedRise_;
+  owedRise_ = 0;
+  TextUpDown(-rows);
+}
+
 void TLumView::OnScrollTimer() {
   if (!Doc.Buffer()) {
     ResetScrollTimer();
@@ -255,6 +263,7 @@ void TLumView::OnScrollTimer() {
   }
   if (TopLine() >= LineCount() - PageLines) StopScroll = true;
   if (StopScroll) {
+    RiseOwedRows();
     autoScroll_ = false;
     ResetScrollTimer();
     StopScroll = false;
@@ -271,6 +280,7 @@ void TLumView::OnScrollTimer() {
   ++PixelStep;
   if (PixelStep > LineHeight()) {
     // The line height shrank during this line: finish the line with a whole redraw.
+    RiseOwedRows();
     PixelStep = 0;
     Doc.TopLine += 1;
     SetScrollBarPos(LeftCol(), TopLine() / Doc.ScrollScale);
@@ -278,8 +288,12 @@ void TLumView::OnScrollTimer() {
     return;
   }
   if (putMode_ == pmFast) {
-    if (PixelStep == 1) DrawBelowPage();
-    TextUpDown(-1);
+    if (PixelStep == 1) {
+      RiseOwedRows();
+      DrawBelowPage();
+    }
+    if (deferScrollPaint_) ++owedRise_;
+    else TextUpDown(-1);
   }
   // Normal mode's page moves a whole line at the first step after TopLine moved.
   PaintScrolled();

@@ -164,6 +164,9 @@ TEST_P(ScrollRepaintTest, StepsShowWhatAFreshPaintShows) {
       {"eight columns left", [&] { Key(Qt::Key_Left); }},
       {"five pixel ticks", [&] { StartPixelScroll(), Ticks(5); }},
       {"a line of pixel ticks", [&] { Ticks(lineHeight); }},
+      // The timer's own ticks, 16 steps each, over several lines.
+      {"frames of pixel steps at the fastest speed",
+       [&] { view.SetScrollTime(1), QTest::qWait(150), view.SetScrollTime(60000); }},
       {"a whole repaint between ticks", [&] { view.Paint(); }},
       {"a line down while the stop is pending", [&] { view.SetAutoScroll(false), Key(Qt::Key_Down); }},
       {"the stopping tick", [&] { view.OnScrollTimer(); }},
