@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -314,6 +315,7 @@ class TLumView : public QAbstractScrollArea {
   // before anything draws on it or shows it.
   int owedRise_ = 0;
   void RiseOwedRows();
+  std::chrono::steady_clock::time_point lastScrollNotice_;  // the last OnChange of a tick
   QPoint mouseCursor_;  // the pointer in viewport coordinates, as the last mouse event saw it
 
   // core (lum_view.cpp)

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "base/clamp.h"
@@ -18,6 +19,9 @@ constexpr int kMaxPageRepeat = 300;
 // A screen shows a new picture about every 16 ms: auto-scroll steps due faster than that are
 // made together in one timer tick and shown once.
 constexpr int kFrameMs = 16;
+// A figure that changes faster than this cannot be read: while auto-scroll runs, listeners
+// hear of its ticks at most this often, and at once when it stops.
+constexpr std::chrono::milliseconds kNoticeEvery(66);
 
 // The window scroll codes that QAbstractSlider actions stand for; -1 for none.
 int ScrollCodeOf(int action) {
@@ -240,7 +244,11 @@ void TLumView::RunScrollSteps() {
   }
   // Told first, the listeners' own updates (the status figure) go out in the window's one
   // repaint of this tick rather than in a second one.
-  emit OnChange();
+  const auto now = std::chrono::steady_clock::now();
+  if (!scrollTimer_ || now - lastScrollNotice_ >= kNoticeEvery) {
+    lastScrollNotice_ = now;
+    emit OnChange();
+  }
   PaintScrolled();
 }
 

@@ -134,6 +134,31 @@ TEST_F(ScrollAutoTest, AtShortIntervalsATickMakesTheStepsOfAFrameAndShowsThemOnc
   EXPECT_EQ(moved, 16LL * static_cast<long long>(recorder.Painted.size()));
 }
 
+// Fifty lines a second are past reading: listeners (the status figure) hear of the ticks at most
+// every 66 ms, and at once when auto-scroll stops, so the last figure is the resting line.
+TEST_F(ScrollAutoTest, AtItsFastestListenersHearOfTheTicksAFewTimesASecondAndOfTheStopAtOnce) {
+  Load(Lines(4000));
+  view.SetPutMode(pmFast);
+  view.ShowText(0);
+  QApplication::processEvents();
+  std::vector<int> heard;
+  const auto connection = QObject::connect(&view, &TLumView::OnChange, [&] { heard.push_back(view.TopLine()); });
+  view.SetScrollMode(smPixel);
+  view.SetScrollTime(1);
+  view.SetAutoScroll(true);
+  QTest::qWait(500);
+  const size_t whileRunning = heard.size();
+  view.SetAutoScroll(false);
+  QTest::qWait(100);  // the stop is made at the next tick
+  QObject::disconnect(connection);
+  EXPECT_EQ(view.PixelStep, 0);
+  ASSERT_GT(view.TopLine(), 5);
+  EXPECT_GE(whileRunning, 2u);
+  EXPECT_LE(whileRunning, 500u / 66 + 2);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), view.TopLine());
+}
+
 TEST_F(ScrollAutoTest, WithoutADocumentNoTimerRuns) {
   view.SetScrollTime(1);
   view.SetAutoScroll(true);
