@@ -14,6 +14,7 @@
 
 #include "render/path_text.h"
 #include "support/files.h"
+#include "support/scoped_env.h"
 
 namespace lumora {
 namespace {
@@ -21,15 +22,8 @@ namespace {
 // The user's data folder points at a private one while the test runs.
 class DesktopTrash : public ::testing::Test {
  protected:
-  DesktopTrash() : previous_(std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "") {
-    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
-  }
-  ~DesktopTrash() override { setenv("XDG_DATA_HOME", previous_.c_str(), 1); }
-
   test::TempFolder data, files;
-
- private:
-  std::string previous_;
+  test::TScopedEnv dataHome{"XDG_DATA_HOME", data.Path()};
 };
 
 std::string TrashInfoPath(const test::TempFolder& data, const std::string& name) {

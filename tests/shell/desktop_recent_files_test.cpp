@@ -7,6 +7,7 @@
 
 #include "main_form_fixture.h"
 #include "shell/desktop_recent_files.h"
+#include "support/scoped_env.h"
 
 namespace lumora::test {
 namespace {
@@ -33,12 +34,6 @@ constexpr char kOtherProgramsList[] =
 
 class DesktopRecentFilesTest : public MainFormFixture {
  protected:
-  DesktopRecentFilesTest() {
-    previous_ = qgetenv("XDG_DATA_HOME");
-    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
-  }
-  ~DesktopRecentFilesTest() override { setenv("XDG_DATA_HOME", previous_.constData(), 1); }
-
   std::string List() const { return data.File("recently-used.xbel"); }
 
   // The list as GLib reads it; null when it cannot.
@@ -66,13 +61,13 @@ class DesktopRecentFilesTest : public MainFormFixture {
   }
 
   TempFolder data;
+  TScopedEnv dataHome{"XDG_DATA_HOME", data.Path()};
 
  private:
   struct TFree {
     void operator()(GBookmarkFile* list) const { g_bookmark_file_free(list); }
   };
   std::unique_ptr<GBookmarkFile, TFree> bookmarks_;
-  QByteArray previous_;
 };
 
 TEST_F(DesktopRecentFilesTest, AnOpenedDocumentJoinsTheList) {

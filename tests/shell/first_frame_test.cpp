@@ -5,27 +5,20 @@
 
 #include "chrome/my_tray_icon.h"
 #include "main_form_fixture.h"
+#include "support/scoped_env.h"
 
 namespace lumora::test {
 namespace {
 
 class FirstFrame : public MainFormFixture {
  protected:
-  FirstFrame() {
-    previous_ = qgetenv("XDG_DATA_HOME");
-    setenv("XDG_DATA_HOME", desktop.Path().c_str(), 1);
-  }
-  ~FirstFrame() override { setenv("XDG_DATA_HOME", previous_.constData(), 1); }
-
   void StartWith(const std::string& path) { form = std::make_unique<TMainForm>(link, TRawCommandLine{true, path}); }
   bool DesktopListNames(const std::string& path) const {
     return ReadBytes(desktop.File("recently-used.xbel")).find("file://" + path) != std::string::npos;
   }
 
   TempFolder desktop;
-
- private:
-  QByteArray previous_;
+  TScopedEnv dataHome{"XDG_DATA_HOME", desktop.Path()};
 };
 
 TEST_F(FirstFrame, TheStartFilesDesktopEntryAndTheTrayFollowTheFirstFrame) {
