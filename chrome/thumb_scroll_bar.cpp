@@ -17,14 +17,13 @@ TThumbScrollBar::TLook TThumbScrollBar::CurrentLook() const {
 void TThumbScrollBar::sliderChange(SliderChange change) {
   // A style whose bars fade in shows them on every value change; it keeps its repaints.
   const bool transient = style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
-  if (change == SliderValueChange && hasPainted_ && !transient && !isSliderDown() && CurrentLook() == painted_) return;
+  if (change == SliderValueChange && !transient && !isSliderDown() && painted_ == CurrentLook()) return;
   QScrollBar::sliderChange(change);
 }
 
 void TThumbScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
   painted_ = CurrentLook();
-  hasPainted_ = true;
 }
 
 }  // namespace lumora

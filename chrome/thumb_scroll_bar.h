@@ -5,6 +5,7 @@
 #pragma once
 #include <QRect>
 #include <QScrollBar>
+#include <optional>
 
 namespace lumora {
 
@@ -31,8 +32,7 @@ class TThumbScrollBar : public QScrollBar {
   };
   TLook CurrentLook() const;
 
-  TLook painted_;
-  bool hasPainted_ = false;
+  std::optional<TLook> painted_;  // as the last paint drew it
 };
 
 }  // namespace lumora
