@@ -35,8 +35,8 @@ TLumUpdateCheck* TMainForm::UpdateChecker() {
   if (lumUpdateCheck_) return lumUpdateCheck_;
   lumUpdateCheck_ = new TLumUpdateCheck(this);
   lumUpdateCheck_->UpdateSession = QString::fromLatin1(kUpdateSession);
-  lumUpdateCheck_->UpdateInfURL = QString::fromLatin1(kUpdateInfURL);
-  lumUpdateCheck_->UpdateFileURL = QString::fromLatin1(kUpdateFileURL);
+  lumUpdateCheck_->UpdateInfURL = UpdateInfURL();
+  lumUpdateCheck_->UpdateFileURL = UpdateFileURL();
   lumUpdateCheck_->CurVersion = TitleText;
   connect(lumUpdateCheck_, &TLumUpdateCheck::OnUpdate, this, &TMainForm::LumUpdateCheckUpdate);
   connect(lumUpdateCheck_, &TLumUpdateCheck::OnUpdateNo, this, &TMainForm::LumUpdateCheckMessage);

@@ -1,6 +1,7 @@
 #include "update/lum_update_check.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -38,9 +39,7 @@ TLumUpdateCheck::TLumUpdateCheck(QObject* parent)
 bool TLumUpdateCheck::UpdateCheck() {
   if (UpdateInfURL.isEmpty() || UpdateSession.isEmpty() || CurVersion.isEmpty()) return false;
   QByteArray bytes;
-  QBuffer sink(&bytes);
-  sink.open(QIODevice::WriteOnly);
-  const TFetchResult result = Get(UpdateInfURL, sink, kMaxInfBytes, WaitTimeout);
+  const TFetchResult result = GetBytes(UpdateInfURL, bytes, kMaxInfBytes);
   if (result != TFetchResult::Ok) {
     emit OnErrorMsg(result == TFetchResult::TooLarge ? kBadInf : FailureMessage(result));
     return false;
@@ -70,15 +69,20 @@ bool TLumUpdateCheck::UpdateFile(const QString& fileName, bool check) {
   }
   downloading_ = true;
   cancelled_ = false;
-  const TFetchResult result = Get(UpdateFileURL, file, kMaxFileBytes, FileDeadline, true);
   QString failure;
   bool passed = false;
-  if (result == TFetchResult::Ok) {
-    if (!file.flush()) failure = kCannotSave;
-    else if (check && !PassesChecks(file.fileName())) failure = kBadFile;
-    else passed = true;
-  } else {
+  const std::optional<TUpdateManifest> manifest = check ? FetchManifest() : std::nullopt;
+  if (check && !manifest) {
+    failure = kBadFile;
+  } else if (const TFetchResult result = Get(UpdateFileURL, file, kMaxFileBytes, FileDeadline, true);
+             result != TFetchResult::Ok) {
     failure = result == TFetchResult::TooLarge ? kBadFile : FailureMessage(result);
+  } else if (!file.flush()) {
+    failure = kCannotSave;
+  } else if (check && !MatchesManifest(file.fileName(), *manifest)) {
+    failure = kBadFile;
+  } else {
+    passed = true;
   }
   if (cancelled_) {  // the user's choice: no message
     passed = false;
@@ -110,17 +114,39 @@ bool TLumUpdateCheck::Publish(QTemporaryFile& file, const QString& fileName) {
   return true;
 }
 
-bool TLumUpdateCheck::PassesChecks(const QString& fileName) {
+TLumUpdateCheck::TFetchResult TLumUpdateCheck::GetBytes(const QString& url, QByteArray& bytes, qint64 limit,
+                                                        bool download) {
+  QBuffer sink(&bytes);
+  sink.open(QIODevice::WriteOnly);
+  return Get(url, sink, limit, WaitTimeout, download);
+}
+
+std::optional<TUpdateManifest> TLumUpdateCheck::FetchManifest() {
+  const QString url = UpdateFileURL + QStringLiteral(".manifest");
+  QByteArray text, signature;
+  if (GetBytes(url, text, kMaxManifestBytes, true) != TFetchResult::Ok ||
+      GetBytes(url + QStringLiteral(".sig"), signature, kMaxSignatureBytes, true) != TFetchResult::Ok ||
+      !VerifySignature(reinterpret_cast<const unsigned char*>(text.constData()), size_t(text.size()), signature,
+                       PublisherKey))
+    return std::nullopt;
+  std::optional<TUpdateManifest> manifest = ParseUpdateManifest(text.toStdString());
+  // The update.inf that announced the version is unsigned: only the signed version counts,
+  // and it must be the one the user agreed to and newer than the running one.
+  if (!manifest || manifest->Version != newVersion_.toStdString() ||
+      !IsNewerVersion(manifest->Version, CurVersion.toStdString()))
+    return std::nullopt;
+  return manifest;
+}
+
+bool TLumUpdateCheck::MatchesManifest(const QString& fileName, const TUpdateManifest& manifest) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const qint64 size = file.size();
   const uchar* data = size > 0 ? file.map(0, size) : nullptr;
   if (!data || !LooksLikeProgramFile(data, size_t(size))) return false;
-  QByteArray signature;
-  QBuffer sink(&signature);
-  sink.open(QIODevice::WriteOnly);
-  return Get(UpdateFileURL + QStringLiteral(".sig"), sink, kMaxSignatureBytes, WaitTimeout, true) == TFetchResult::Ok &&
-         VerifySignature(data, size_t(size), signature, PublisherKey);
+  const QByteArray digest =
+      QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(data), size), QCryptographicHash::Sha256);
+  return digest.toStdString() == manifest.Sha256;
 }
 
 QString TLumUpdateCheck::FailureMessage(TFetchResult result) {

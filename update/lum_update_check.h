@@ -8,6 +8,9 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
+#include <optional>
+
+#include "update/update_manifest.h"
 
 class QIODevice;
 class QNetworkReply;
@@ -23,15 +26,18 @@ class TLumUpdateCheck : public QObject {
   static constexpr qint64 kMaxInfBytes = 64 * 1024;
   static constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
   static constexpr qint64 kMaxSignatureBytes = 4096;
+  static constexpr qint64 kMaxManifestBytes = 4096;
   static constexpr int kMaxRedirects = 5;
 
   explicit TLumUpdateCheck(QObject* parent = nullptr);
 
-  QString UpdateInfURL;   // the information file, "update.inf"
-  QString UpdateFileURL;  // the new program file; its signature lies at this address + ".sig"
+  QString UpdateInfURL;  // the information file, "update.inf"
+  // The new program file. Beside it lie its manifest (this address + ".manifest": the version
+  // and the file's SHA-256) and the publisher's signature of the manifest (+ ".manifest.sig").
+  QString UpdateFileURL;
   QString CurVersion;
   QString UpdateSession;  // the name the information file lists this program under
-  // The Ed25519 key whose signature a downloaded program file must carry.
+  // The Ed25519 key whose signature the manifest of a download must carry.
   QByteArray PublisherKey;
   int WaitTimeout = 30000;
   // The whole download of the program file (its signature has WaitTimeout in all).
@@ -44,9 +50,11 @@ class TLumUpdateCheck : public QObject {
   // false without an event when UpdateInfURL, UpdateSession or CurVersion is empty.
   bool UpdateCheck();
 
-  // Downloads UpdateFileURL into fileName (replacing it). With check, the file must look
-  // like a program and carry the publisher's signature. A file that fails, or a transfer
-  // that fails, is deleted and reported through OnErrorMsg.
+  // Downloads UpdateFileURL into fileName (replacing it). With check, the publisher's signed
+  // manifest must name the version the last check announced, newer than CurVersion, and the
+  // file must look like a program and match the manifest's digest; the manifest is fetched
+  // first, so a refused version is never downloaded. A file that fails, or a transfer that
+  // fails, is deleted and reported through OnErrorMsg.
   // The bytes go to a private temporary file in the same folder and take the name only once
   // they have passed; the name never holds an unverified file. A cancelled download is
   // deleted without a message.
@@ -69,9 +77,12 @@ class TLumUpdateCheck : public QObject {
   // HTTP GET of url into sink, at most limit bytes, ended within deadline milliseconds.
   // A download takes user input while it runs and can be cancelled.
   TFetchResult Get(const QString& url, QIODevice& sink, qint64 limit, int deadline, bool download = false);
-  // The tests of a downloaded file in their order: it opens, looks like a program file and
-  // carries the publisher's signature (fetched from UpdateFileURL + ".sig").
-  bool PassesChecks(const QString& fileName);
+  TFetchResult GetBytes(const QString& url, QByteArray& bytes, qint64 limit, bool download = false);
+  // The manifest of the announced version: signed by the publisher, naming NewVersion, newer
+  // than CurVersion. Nothing when any of that fails.
+  std::optional<TUpdateManifest> FetchManifest();
+  // The downloaded file opens, looks like a program file and has the manifest's digest.
+  static bool MatchesManifest(const QString& fileName, const TUpdateManifest& manifest);
   static QString FailureMessage(TFetchResult result);
 
   // Bytes that passed the checks go to the name the updater reads.

@@ -1,17 +1,15 @@
-// The maker's update server: settings of the build. Release builds name their own addresses;
-// the defaults lie in a domain that never resolves, so a development build asks nobody.
+// The maker's update server. The addresses are settings of the build; an environment variable
+// of the same name overrides one at run time, so that a test or a tester can point the program
+// at a local server without rebuilding it. Whatever the address, the download must carry the
+// publisher's signature, whose key no environment can change.
 #pragma once
-
-#ifndef LUMORA_UPDATE_INF_URL
-#define LUMORA_UPDATE_INF_URL "https://update.lumora.example/update.inf"
-#endif
-#ifndef LUMORA_UPDATE_FILE_URL
-#define LUMORA_UPDATE_FILE_URL "https://update.lumora.example/lumora"
-#endif
+#include <QString>
 
 namespace lumora {
 
-inline constexpr char kUpdateInfURL[] = LUMORA_UPDATE_INF_URL;
-inline constexpr char kUpdateFileURL[] = LUMORA_UPDATE_FILE_URL;
+// The information file, "update.inf" (LUMORA_UPDATE_INF_URL).
+QString UpdateInfURL();
+// The new program file; its signed manifest lies beside it (LUMORA_UPDATE_FILE_URL).
+QString UpdateFileURL();
 
 }  // namespace lumora

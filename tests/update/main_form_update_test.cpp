@@ -1,5 +1,6 @@
 // The update command of the main window: the missing updater, the question, the download
-// and the hand-over; nothing is started that was not verified.
+// and the hand-over; nothing is started that was not verified. The window finds the local
+// server through the environment, as a tester would point it there.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "support/fake_desktop.h"
 #include "support/files.h"
 #include "support/hook_reset.h"
+#include "support/scoped_env.h"
 #include "update/lum_update_check.h"
 #include "update_test_support.h"
 
@@ -48,8 +50,7 @@ class MainFormUpdate : public ::testing::Test {
     desktop.OnStart = [this](const test::TStartedProgram& started) {
       starts.push_back({started.Program, started.Arguments, test::ReadBytes(Target().toStdString())});
     };
-    server.Serve("/lumora", file);
-    server.Serve("/lumora.sig", publisher.Sign(file));
+    test::ServeRelease(server, publisher, "Lumora 2.5", file);
   }
   ~MainFormUpdate() override {
     link.Close();
@@ -62,8 +63,6 @@ class MainFormUpdate : public ::testing::Test {
   void PointAtServer(TMainForm& shown) {
     shownForm = &shown;
     TLumUpdateCheck* check = shown.UpdateChecker();
-    check->UpdateInfURL = server.Url("/update.inf");
-    check->UpdateFileURL = server.Url("/lumora");
     check->PublisherKey = publisher.PublicKey();
     check->WaitTimeout = 500;
   }
@@ -74,6 +73,8 @@ class MainFormUpdate : public ::testing::Test {
   TLumExec link;
   test::TTestServer server;
   test::TPublisher publisher;
+  test::TScopedEnv infAddress{"LUMORA_UPDATE_INF_URL", server.Url("/update.inf").toStdString()};
+  test::TScopedEnv fileAddress{"LUMORA_UPDATE_FILE_URL", server.Url("/lumora").toStdString()};
   const QByteArray file = test::ProgramFile(4096);
   QMessageBox::StandardButton answer = QMessageBox::Ok;
   std::vector<TShownBox> boxes;
@@ -155,19 +156,39 @@ TEST_F(MainFormUpdate, StaysWhenTheUpdaterDoesNotStart) {
   EXPECT_TRUE(form.isVisible());
 }
 
-TEST_F(MainFormUpdate, StartsNothingWhenTheFileIsNotThePublishers) {
+// The server announces 2.5 and offers a release the publisher did not sign for it: an older
+// signed build, one whose digest is not the file's, one signed by someone else. Nothing starts.
+TEST_F(MainFormUpdate, StartsNothingButTheSignedAnnouncedRelease) {
   InstallUpdater();
   server.Serve("/update.inf", "Lumora=Lumora 2.5\r\nMsgUpdateAsk=Update?\r\n");
-  server.Serve("/lumora.sig", test::TPublisher().Sign(file));
-  TMainForm form(link);
-  form.show();
-  PointAtServer(form);
-  form.RunUpdateCheck();
-  EXPECT_TRUE(starts.empty());
-  EXPECT_FALSE(QFile::exists(Target()));
-  ASSERT_EQ(2u, boxes.size());
-  EXPECT_EQ(test::kBadFile, boxes[1].text);
-  EXPECT_TRUE(form.isVisible());
+  const test::TPublisher stranger;
+  const QByteArray other = test::ProgramFile(5000);
+  server.Serve("/lumora.sig", publisher.Sign(file));  // a signature of the file alone binds no version
+  struct TCase {
+    const char* what;
+    QByteArray manifest, signature;
+  } cases[] = {
+      {"an older signed build", test::Manifest("Lumora 2.46", file),
+       publisher.Sign(test::Manifest("Lumora 2.46", file))},
+      {"a manifest of another file", test::Manifest("Lumora 2.5", other),
+       publisher.Sign(test::Manifest("Lumora 2.5", other))},
+      {"a stranger's signature", test::Manifest("Lumora 2.5", file), stranger.Sign(test::Manifest("Lumora 2.5", file))},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.Serve("/lumora.manifest", c.manifest);
+    server.Serve("/lumora.manifest.sig", c.signature);
+    boxes.clear();
+    TMainForm form(link);
+    form.show();
+    PointAtServer(form);
+    form.RunUpdateCheck();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_FALSE(QFile::exists(Target()));
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ(test::kBadFile, boxes[1].text);
+    EXPECT_TRUE(form.isVisible());
+  }
 }
 
 }  // namespace

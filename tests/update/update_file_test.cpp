@@ -1,5 +1,6 @@
-// UpdateFile against a server on 127.0.0.1: only a whole, well-formed file signed by the
-// publisher stays on disk; everything else is deleted and reported.
+// UpdateFile against a server on 127.0.0.1: only a whole, well-formed file whose digest and
+// version the publisher signed, of the version announced and newer than the running one, stays
+// on disk; everything else is deleted and reported.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,16 +29,21 @@ using test::TUpdateEvents;
 
 class UpdateFile : public ::testing::Test {
  protected:
+  // The running version is 2.47 p2; the last check announced 2.5.
   UpdateFile() {
+    check.UpdateInfURL = server.Url("/update.inf");
     check.UpdateFileURL = server.Url("/lumora");
+    check.UpdateSession = "Lumora";
+    check.CurVersion = "Lumora 2.47 p2";
     check.PublisherKey = publisher.PublicKey();
     check.WaitTimeout = 500;
+    server.Serve("/update.inf", "Lumora=Lumora 2.5\r\n");
+    check.UpdateCheck();
+    server.Paths.clear();
+    events.Update.clear();
   }
   QString Target() const { return QString::fromStdString(folder.File("lumora.tmp")); }
-  void ServeSigned(const QByteArray& file) {
-    server.Serve("/lumora", file);
-    server.Serve("/lumora.sig", publisher.Sign(file));
-  }
+  void ServeSigned(const QByteArray& file) { test::ServeRelease(server, publisher, "Lumora 2.5", file); }
 
   test::TempFolder folder;
   TTestServer server;
@@ -52,37 +58,70 @@ TEST_F(UpdateFile, KeepsASignedProgramFileInPlaceOfAnOldOne) {
   folder.Write("lumora.tmp", std::string(9000, 'o'));
   EXPECT_TRUE(check.UpdateFile(Target(), true));
   EXPECT_EQ(file.toStdString(), test::ReadBytes(Target().toStdString()));
-  EXPECT_EQ(QStringList({"/lumora", "/lumora.sig"}), server.Paths);
+  EXPECT_EQ(QStringList({"/lumora.manifest", "/lumora.manifest.sig", "/lumora"}), server.Paths);
   EXPECT_EQ(0, events.Count());
 }
 
 TEST_F(UpdateFile, DeletesAndReportsEveryFileThatFailsItsChecks) {
   const QByteArray good = test::ProgramFile(5000);
+  const QByteArray html = "<html><body>Not here</body></html>" + QByteArray(300, ' ');
+  const QByteArray noZero =
+      "\x7F"
+      "ELF" +
+      QByteArray(400, 'x');
   const test::TPublisher stranger;
+  const auto signedBy = [](const test::TPublisher& signer, const QByteArray& manifest) {
+    return std::pair{manifest, signer.Sign(manifest)};
+  };
   struct TCase {
     const char* what;
-    QByteArray file, signature;
+    QByteArray file;
+    std::pair<QByteArray, QByteArray> manifest;  // the text and its signature
+    bool fileFetched;                            // a refused manifest stops before the download
   } cases[] = {
-      {"no ELF magic", "MZ" + good.mid(2), publisher.Sign("MZ" + good.mid(2))},
-      {"HTML error page", "<html><body>Not here</body></html>" + QByteArray(300, ' '),
-       publisher.Sign("<html><body>Not here</body></html>" + QByteArray(300, ' '))},
-      {"no zero in the head",
-       "\x7F"
-       "ELF" +
-           QByteArray(400, 'x'),
-       publisher.Sign("\x7F"
-                      "ELF" +
-                      QByteArray(400, 'x'))},
-      {"255 bytes", good.left(255), publisher.Sign(good.left(255))},
-      {"256 bytes, other signer", good.left(256), stranger.Sign(good.left(256))},
-      {"signature of other bytes", good, publisher.Sign(good.left(4999))},
-      {"signature cut short", good, publisher.Sign(good).left(63)},
-      {"empty file", "", publisher.Sign("")},
+      {"no ELF magic", "MZ" + good.mid(2), signedBy(publisher, test::Manifest("Lumora 2.5", "MZ" + good.mid(2))), true},
+      {"HTML error page", html, signedBy(publisher, test::Manifest("Lumora 2.5", html)), true},
+      {"no zero in the head", noZero, signedBy(publisher, test::Manifest("Lumora 2.5", noZero)), true},
+      {"255 bytes", good.left(255), signedBy(publisher, test::Manifest("Lumora 2.5", good.left(255))), true},
+      {"empty file", "", signedBy(publisher, test::Manifest("Lumora 2.5", "")), true},
+      {"digest of other bytes", good, signedBy(publisher, test::Manifest("Lumora 2.5", good.left(4999))), true},
+      {"other signer", good, signedBy(stranger, test::Manifest("Lumora 2.5", good)), false},
+      {"signature cut short",
+       good,
+       {test::Manifest("Lumora 2.5", good), publisher.Sign(test::Manifest("Lumora 2.5", good)).left(63)},
+       false},
+      {"signature of the file, not the manifest",
+       good,
+       {test::Manifest("Lumora 2.5", good), publisher.Sign(good)},
+       false},
+      {"an older signed build", good, signedBy(publisher, test::Manifest("Lumora 2.46", good)), false},
+      {"the running version", good, signedBy(publisher, test::Manifest("Lumora 2.47 p2", good)), false},
+      {"another version than announced", good, signedBy(publisher, test::Manifest("Lumora 2.6", good)), false},
+      {"no digest", good, signedBy(publisher, "Version=Lumora 2.5\r\n"), false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     server.Serve("/lumora", c.file);
-    server.Serve("/lumora.sig", c.signature);
+    server.Serve("/lumora.manifest", c.manifest.first);
+    server.Serve("/lumora.manifest.sig", c.manifest.second);
+    events.Error.clear();
+    server.Paths.clear();
+    EXPECT_FALSE(check.UpdateFile(Target(), true));
+    EXPECT_FALSE(QFile::exists(Target()));
+    EXPECT_EQ(QStringList{test::kBadFile}, events.Error);
+    EXPECT_EQ(c.fileFetched, server.Paths.contains("/lumora"));
+  }
+}
+
+// Even where the check announced it and the publisher signed it, a version no newer than the
+// running one is not taken: an old signed build keeps its known faults.
+TEST_F(UpdateFile, RefusesASignedReleaseNoNewerThanTheRunningOne) {
+  for (const QByteArray version : {"Lumora 2.47 p2", "Lumora 2.46"}) {
+    SCOPED_TRACE(version.constData());
+    test::ServeRelease(server, publisher, version, test::ProgramFile(5000));
+    server.Serve("/lumora.sig", publisher.Sign(test::ProgramFile(5000)));  // binds no version
+    server.Serve("/update.inf", "Lumora=" + version + "\r\n");
+    check.UpdateCheck();
     events.Error.clear();
     EXPECT_FALSE(check.UpdateFile(Target(), true));
     EXPECT_FALSE(QFile::exists(Target()));
@@ -90,12 +129,13 @@ TEST_F(UpdateFile, DeletesAndReportsEveryFileThatFailsItsChecks) {
   }
 }
 
-TEST_F(UpdateFile, RefusesAnUnsignedFile) {
+TEST_F(UpdateFile, RefusesAFileWithoutASignedManifest) {
   server.Serve("/lumora", test::ProgramFile(5000));
+  server.Serve("/lumora.manifest", test::Manifest("Lumora 2.5", test::ProgramFile(5000)));
   EXPECT_FALSE(check.UpdateFile(Target(), true));
   EXPECT_FALSE(QFile::exists(Target()));
   EXPECT_EQ(QStringList{test::kBadFile}, events.Error);
-  EXPECT_EQ(QStringList({"/lumora", "/lumora.sig"}), server.Paths);
+  EXPECT_EQ(QStringList({"/lumora.manifest", "/lumora.manifest.sig"}), server.Paths);
 }
 
 TEST_F(UpdateFile, RefusesEverySignatureWhenTheBuildKeyIsNotThePublishers) {
@@ -142,8 +182,10 @@ TEST_F(UpdateFile, DeletesWhatAFailedTransferLeft) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     TTestServer failing;
+    const QByteArray manifest = test::Manifest("Lumora 2.5", good);
+    failing.Serve("/lumora.manifest", manifest);
+    failing.Serve("/lumora.manifest.sig", publisher.Sign(manifest));
     c.setUp(failing);
-    failing.Serve("/lumora.sig", publisher.Sign(good));
     check.UpdateFileURL = failing.Url("/lumora");
     events.Error.clear();
     EXPECT_FALSE(check.UpdateFile(Target(), true));
@@ -184,8 +226,8 @@ TEST_F(UpdateFile, UnverifiedBytesNeverSitUnderTheTargetName) {
 // deadline ends it all the same. The server gives up after 20 s, so the case ends either way.
 TEST_F(UpdateFile, ASlowDripIsGivenUpAtTheDeadline) {
   const QByteArray good = test::ProgramFile(5000);
+  ServeSigned(good);
   server.Drip("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n", good.left(200), 100);
-  server.Serve("/lumora.sig", publisher.Sign(good));
   folder.Write("lumora.tmp", "old");
   check.FileDeadline = 1500;
   QElapsedTimer clock;
@@ -199,6 +241,7 @@ TEST_F(UpdateFile, ASlowDripIsGivenUpAtTheDeadline) {
 
 TEST_F(UpdateFile, CancelEndsTheDownloadWithoutAMessage) {
   const QByteArray good = test::ProgramFile(5000);
+  ServeSigned(good);
   server.Drip("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n", good.left(200), 100);
   QElapsedTimer clock;
   clock.start();
@@ -215,6 +258,7 @@ TEST_F(UpdateFile, CancelEndsTheDownloadWithoutAMessage) {
 
 TEST_F(UpdateFile, TheProgressWindowCancelsTheDownload) {
   const QByteArray good = test::ProgramFile(5000);
+  ServeSigned(good);
   server.Drip("/lumora", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n", good.left(200), 100);
   bool clicked = false;
   QTimer poll;
@@ -265,8 +309,8 @@ TEST_F(UpdateFile, MovesAProgressBarThroughEachTransfer) {
     largestValue = std::max(largestValue, bar.value());
   });
   EXPECT_TRUE(check.UpdateFile(Target(), true));
-  EXPECT_EQ(2, begins);  // the file and its signature
-  EXPECT_EQ(2, ends);
+  EXPECT_EQ(3, begins);  // the manifest, its signature and the file
+  EXPECT_EQ(3, ends);
   EXPECT_TRUE(shownWhileWorking);
   EXPECT_EQ(300, largestValue);  // kilobytes of the program file
   EXPECT_FALSE(bar.isVisible());

@@ -1,5 +1,5 @@
-// The rules of "update.inf", the version order, the message placeholders, the key setting
-// and the look of a program file.
+// The rules of "update.inf" and of the release manifest, the version order, the message
+// placeholders, the key setting and the look of a program file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +7,43 @@
 #include "update/program_file_check.h"
 #include "update/signature_check.h"
 #include "update/update_info.h"
+#include "update/update_manifest.h"
 #include "update/update_text.h"
 
 namespace lumora {
 namespace {
+
+TEST(UpdateManifest, TakesOneVersionAndOneWholeDigest) {
+  const std::string hex = "00ff" + std::string(60, 'a');
+  const std::string digest = std::string("\x00\xff", 2) + std::string(30, '\xaa');
+  struct TCase {
+    std::string text;
+    bool parses;
+  } cases[] = {
+      {"Version=Lumora 2.5\r\nSHA256=" + hex + "\r\n", true},
+      {"SHA256=" + hex.substr(0, 4) + std::string(60, 'A') + "\n\nSize=9\nVersion=Lumora 2.5", true},  // any order
+      {"Version=Lumora 2.5\n", false},
+      {"SHA256=" + hex + "\n", false},
+      {"Version=\nSHA256=" + hex + "\n", false},
+      {"Version=Lumora 2.5\nVersion=Lumora 2.6\nSHA256=" + hex + "\n", false},  // which one was signed?
+      {"Version=Lumora 2.5\nSHA256=" + hex + "\nSHA256=" + hex + "\n", false},
+      {"Version=Lumora 2.5\nSHA256=" + hex.substr(2) + "\n", false},
+      {"Version=Lumora 2.5\nSHA256=" + hex + "0\n", false},
+      {"Version=Lumora 2.5\nSHA256=" + hex.substr(2) + "xy\n", false},
+      {"Version=Lumora 2.5\nSHA256=" + hex + "\ngarbage\n", false},
+      {"version=Lumora 2.5\nSHA256=" + hex + "\n", false},
+      {"", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto manifest = ParseUpdateManifest(c.text);
+    ASSERT_EQ(c.parses, manifest.has_value());
+    if (manifest) {
+      EXPECT_EQ("Lumora 2.5", manifest->Version);
+      EXPECT_EQ(digest, manifest->Sha256);
+    }
+  }
+}
 
 TEST(InfValue, FindsTheFirstLineWhoseNameMatchesWithoutCase) {
   struct TCase {

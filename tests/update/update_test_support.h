@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QMap>
 #include <QStringList>
@@ -131,6 +132,21 @@ inline QByteArray ProgramFile(int size) {
       7);
   for (int i = bytes.size(); i < size; ++i) bytes += char(i % 7 == 0 ? 0 : 'a' + i % 26);
   return bytes.left(size);
+}
+
+// The manifest a publisher signs for a release: its version and the file's digest.
+inline QByteArray Manifest(const QByteArray& version, const QByteArray& file) {
+  return "Version=" + version + "\r\nSHA256=" + QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex() +
+         "\r\n";
+}
+
+// Serves a release at path: the program file, its manifest and the manifest's signature.
+inline void ServeRelease(TTestServer& server, const TPublisher& publisher, const QByteArray& version,
+                         const QByteArray& file, const QString& path = QStringLiteral("/lumora")) {
+  const QByteArray manifest = Manifest(version, file);
+  server.Serve(path, file);
+  server.Serve(path + ".manifest", manifest);
+  server.Serve(path + ".manifest.sig", publisher.Sign(manifest));
 }
 
 // Records what a checker reports.
