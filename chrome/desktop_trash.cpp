@@ -33,7 +33,19 @@ bool MakeFolder(const std::string& path) {
   return MakeFolder(Parent(path)) && MakeFolder(path);
 }
 
-bool MakeTrash(const std::string& trash) { return MakeFolder(trash + "/files") && MakeFolder(trash + "/info"); }
+// A real folder (no symlink) of the user's, made 0700 when missing; with privateMode its mode
+// must be 0700 too. Whoever else owns or can be behind the name would receive the files.
+bool OwnFolder(const std::string& path, bool privateMode) {
+  if (mkdir(path.c_str(), 0700) == 0) chmod(path.c_str(), 0700);  // whatever the umask
+  else if (errno != EEXIST) return false;
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+         (!privateMode || (info.st_mode & 07777) == 0700);
+}
+
+bool MakeTrash(const std::string& trash) {
+  return OwnFolder(trash + "/files", false) && OwnFolder(trash + "/info", false);
+}
 
 bool SameDevice(const std::string& path, dev_t device) {
   struct stat info;
@@ -94,6 +106,18 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
+std::string TopTrashFolder(const std::string& top) {
+  const std::string base = top == "/" ? "" : top;
+  const std::string uid = std::to_string(getuid());
+  const std::string shared = base + "/.Trash";
+  struct stat sharedInfo;
+  if (lstat(shared.c_str(), &sharedInfo) == 0 && S_ISDIR(sharedInfo.st_mode) && (sharedInfo.st_mode & S_ISVTX) &&
+      OwnFolder(shared + "/" + uid, false))
+    return shared + "/" + uid;
+  const std::string own = base + "/.Trash-" + uid;
+  return OwnFolder(own, true) ? own : std::string();
+}
+
 bool MoveToTrash(const std::string& path) {
   struct stat file;
   if (path.empty() || path[0] != '/' || lstat(path.c_str(), &file) != 0) return false;
@@ -102,16 +126,11 @@ bool MoveToTrash(const std::string& path) {
   if (stat(folder.c_str(), &folderInfo) != 0) return false;
   std::string trash = HomeTrash();
   std::string recorded = path;  // the home trash records absolute paths
-  if (!MakeTrash(trash) || !SameDevice(trash, folderInfo.st_dev)) {
+  if (!MakeFolder(trash) || !MakeTrash(trash) || !SameDevice(trash, folderInfo.st_dev)) {
     // The trash of the file's own file system; it records paths from its top folder.
     const std::string top = TopFolder(folder, folderInfo.st_dev);
-    const std::string uid = std::to_string(getuid());
-    const std::string shared = (top == "/" ? "" : top) + "/.Trash";
-    struct stat sharedInfo;
-    const bool sharedUsable =
-        lstat(shared.c_str(), &sharedInfo) == 0 && S_ISDIR(sharedInfo.st_mode) && (sharedInfo.st_mode & S_ISVTX);
-    trash = sharedUsable ? shared + "/" + uid : (top == "/" ? "" : top) + "/.Trash-" + uid;
-    if (!MakeTrash(trash) || !SameDevice(trash, folderInfo.st_dev)) return false;
+    trash = TopTrashFolder(top);
+    if (trash.empty() || !MakeTrash(trash) || !SameDevice(trash, folderInfo.st_dev)) return false;
     recorded = path.substr(top == "/" ? 1 : top.size() + 1);
   }
   const std::string name = path.substr(path.rfind('/') + 1);

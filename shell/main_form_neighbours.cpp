@@ -107,8 +107,15 @@ void TMainForm::DeleteCurrentFile(bool direct) {
   if (direct) std::filesystem::remove(bytes, error);
   else Desktop().MoveToTrash(bytes);
   if (std::filesystem::exists(bytes, error)) {
-    ShowMessageBox(this, QMessageBox::Warning, path,
-                   LangText("'%1' 파일을 지울 수 없습니다.", "Cannot delete '%1'.").arg(name), QMessageBox::Ok);
+    // The trash refuses a disk without a trash folder of the user's own: say why.
+    const QString message =
+        direct ? LangText("'%1' 파일을 지울 수 없습니다.", "Cannot delete '%1'.")
+               : LangText(
+                     "'%1' 파일을 휴지통으로 보낼 수 없습니다. 이 디스크에 사용자 전용 휴지통 폴더가 없거나 "
+                     "쓸 수 없습니다. 파일은 그대로 있습니다.",
+                     "Cannot move '%1' to the trash: its disk has no trash folder of your own that can be "
+                     "written. The file is kept.");
+    ShowMessageBox(this, QMessageBox::Warning, path, message.arg(name), QMessageBox::Ok);
     return;
   }
   CloseDocument();

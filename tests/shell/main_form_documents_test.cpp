@@ -266,7 +266,10 @@ TEST_F(MainFormDocuments, AFileTheTrashRefusesStaysOpenWithAMessage) {
   EXPECT_EQ(a, Opened());
   ASSERT_EQ(2u, boxes.size());
   EXPECT_EQ(QMessageBox::Warning, boxes[1].Icon);
-  EXPECT_EQ(QStringLiteral("'a.txt' 파일을 지울 수 없습니다."), boxes[1].Text);
+  EXPECT_EQ(
+      QStringLiteral("'a.txt' 파일을 휴지통으로 보낼 수 없습니다. 이 디스크에 사용자 전용 휴지통 폴더가 없거나 쓸 "
+                     "수 없습니다. 파일은 그대로 있습니다."),
+      boxes[1].Text);
 }
 
 TEST_F(MainFormDocuments, TheOpenDialogFiltersPreviewsAndOpensEveryChosenFile) {
