@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ini_file.h"
@@ -83,9 +84,10 @@ class RenderFixture : public ::testing::Test {
   }
 
   // Draws one page of the document; a null image (and a failure) when the program fails.
-  // code: the document's code as --code takes it, -1 to detect; lineSpace: pixels between lines.
+  // code: the document's code as --code takes it, -1 to detect; lineSpace, charSpace: pixels
+  // between lines and between characters.
   QImage Render(const TFontCase& font, bool fast, const std::string& document, QSize size, int line = 0, int code = -1,
-                int lineSpace = 0) {
+                int lineSpace = 0, int charSpace = 0) {
     const QString out = QString::fromStdString(home.File(fast ? "fast.png" : "normal.png"));
     QStringList arguments{"--render", out,
                           "--size",   QString("%1x%2").arg(size.width()).arg(size.height()),
@@ -94,6 +96,7 @@ class RenderFixture : public ::testing::Test {
     if (fast) arguments << "--fast";
     if (code >= 0) arguments << "--code" << QString::number(code);
     if (lineSpace > 0) arguments << "--line-space" << QString::number(lineSpace);
+    if (charSpace != 0) arguments << "--char-space" << QString::number(charSpace);
     arguments << QString::fromStdString(document);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -111,8 +114,9 @@ class RenderFixture : public ::testing::Test {
 // Each font in each mode.
 class FontSetRender : public RenderFixture, public ::testing::WithParamInterface<TFontMode> {
  protected:
-  QImage Render(const std::string& document, QSize size, int line = 0, int code = -1, int lineSpace = 0) {
-    return RenderFixture::Render(GetParam().Font, GetParam().Fast, document, size, line, code, lineSpace);
+  QImage Render(const std::string& document, QSize size, int line = 0, int code = -1, int lineSpace = 0,
+                int charSpace = 0) {
+    return RenderFixture::Render(GetParam().Font, GetParam().Fast, document, size, line, code, lineSpace, charSpace);
   }
 };
 
@@ -207,8 +211,9 @@ TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
   const QSize cell = CellSize(GetParam().Font);  // two columns
   const QRgb paper = TLumView().Color().rgb();
   // A table of the KS line characters (two columns each) and one of the DOS code page's in
-  // an ASCII document (one column each); five lines each, drawn with no line spacing, the
-  // default spacing and a large one: the vertical lines run through the spacing.
+  // an ASCII document (one column each); five lines each, drawn with no spacing, the default
+  // line spacing, a large one and wide character spacings: the vertical lines run through the
+  // line spacing, the horizontal ones through the character spacing.
   struct TTable {
     std::string Bytes;
     int Code, Columns;
@@ -226,17 +231,18 @@ TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
        hcAscii, 7},
   };
   for (const TTable& table : tables) {
-    for (const int lineSpace : {0, 4, 50}) {
-      const int columnWidth = cell.width() / 2, lineHeight = cell.height() + lineSpace;
-      const QImage page = Render(home.Write("table.txt", table.Bytes),
-                                 QSize((table.Columns + 2) * columnWidth, 6 * lineHeight), 0, table.Code, lineSpace);
+    for (const auto& [lineSpace, charSpace] : {std::pair(0, 0), {4, 0}, {50, 0}, {0, 3}, {4, 10}}) {
+      const int columnWidth = cell.width() / 2 + charSpace, lineHeight = cell.height() + lineSpace;
+      const QImage page =
+          Render(home.Write("table.txt", table.Bytes), QSize((table.Columns + 2) * columnWidth, 6 * lineHeight), 0,
+                 table.Code, lineSpace, charSpace);
       ASSERT_FALSE(page.isNull());
       // The outer lines run from the middle of the first cell to the middle of the last.
       const int cellColumns = table.Code == hcKS ? 2 : 1;
       EXPECT_GE(LongestInkRun(page, paper, true), (table.Columns - cellColumns) * columnWidth)
-          << "code " << table.Code << ", line spacing " << lineSpace;
+          << "code " << table.Code << ", line spacing " << lineSpace << ", character spacing " << charSpace;
       EXPECT_GE(LongestInkRun(page, paper, false), 4 * lineHeight)
-          << "code " << table.Code << ", line spacing " << lineSpace;
+          << "code " << table.Code << ", line spacing " << lineSpace << ", character spacing " << charSpace;
     }
   }
 }
