@@ -335,12 +335,10 @@ size_t EditDistance(const std::u32string& a, const std::u32string& b) {
   return row[b.size()];
 }
 
-TEST_P(FontSetRender, OcrReadsProseAsWritten) {
-  const QSize cell = CellSize(GetParam().Font);
-  const std::vector<std::string> lines = ProseLines(20, 50);
-  const QImage page =
-      Render(home.Write("prose.txt", KsDocument(lines)), QSize(26 * cell.width(), int(lines.size()) * cell.height()));
-  ASSERT_FALSE(page.isNull());
+// What the OCR engine reads of a page of the prose lines: the share of their syllables it gets
+// wrong; the text read goes to `read`.
+double OcrErrorRate(const QImage& page, QSize cell, const std::vector<std::string>& lines, const std::string& scanPath,
+                    std::string& read) {
   // Dark text on white paper, each line apart from the next and enlarged smoothly: what the
   // OCR engine reads best.
   const int scale = std::max(1, 40 / cell.height());  // lines about 40 pixels high
@@ -354,23 +352,43 @@ TEST_P(FontSetRender, OcrReadsProseAsWritten) {
       line[margin + x] = uchar(255 - std::clamp(int(Coverage(page.pixel(x, y), paper, ink) * 255), 0, 255));
   }
   const QImage scan = sheet.scaled(sheet.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  const QString scanPath = QString::fromStdString(home.File("scan.png"));
-  ASSERT_TRUE(scan.save(scanPath));
+  EXPECT_TRUE(scan.save(QString::fromStdString(scanPath)));
   QProcess tesseract;
-  tesseract.start("tesseract", {scanPath, "stdout", "-l", "kor", "--psm", "6"});
-  ASSERT_TRUE(tesseract.waitForFinished(120000) && tesseract.exitCode() == 0)
+  tesseract.start("tesseract", {QString::fromStdString(scanPath), "stdout", "-l", "kor", "--psm", "6"});
+  EXPECT_TRUE(tesseract.waitForFinished(120000) && tesseract.exitCode() == 0)
       << "tesseract with the Korean model is needed (tools/setup-debian.sh --tests): "
       << tesseract.readAllStandardError().toStdString();
-  const std::string read = tesseract.readAllStandardOutput().toStdString();
+  read = tesseract.readAllStandardOutput().toStdString();
   std::string written;
   for (const std::string& line : lines) written += line + "\n";
   const std::u32string expected = HangulOf(written), got = HangulOf(read);
-  ASSERT_GT(expected.size(), 150u);
-  // The shipped fonts read with 0-8 % of the syllables wrong (the engine takes the small ㅇ of
-  // the bitmap fonts for ㅁ now and then); a vowel that loses its short stroke (하 read as 히,
-  // 어 as 이) alone costs 12-22 % of this text.
-  const double errorRate = double(EditDistance(expected, got)) / double(expected.size());
-  EXPECT_LT(errorRate, 0.10) << "read:\n" << read << "\nwritten:\n" << written;
+  EXPECT_GT(expected.size(), 150u);
+  return double(EditDistance(expected, got)) / double(std::max<size_t>(1, expected.size()));
+}
+
+// Each font reads well in both modes, and fast mode's one-bit page as well as normal mode.
+TEST_P(FontModes, OcrReadsProseAsWrittenInBothModes) {
+  const QSize cell = CellSize(GetParam());
+  const std::vector<std::string> lines = ProseLines(20, 50);
+  const std::string document = home.Write("prose.txt", KsDocument(lines));
+  const QSize size(26 * cell.width(), int(lines.size()) * cell.height());
+  double errorRate[2];
+  std::string reads[2];
+  for (const bool fast : {false, true}) {
+    const QImage page = Render(GetParam(), fast, document, size);
+    ASSERT_FALSE(page.isNull());
+    std::string& read = reads[fast];
+    errorRate[fast] = OcrErrorRate(page, cell, lines, home.File("scan.png"), read);
+    // The shipped fonts read with 0-8 % of the syllables wrong (the engine takes the small ㅇ
+    // of the bitmap fonts for ㅁ now and then); a vowel that loses its short stroke (하 read
+    // as 히, 어 as 이) alone costs 12-22 % of this text.
+    EXPECT_LT(errorRate[fast], 0.10) << (fast ? "fast" : "normal") << " mode read:\n" << read;
+  }
+  // One-bit drawing costs the window font a syllable or few where the engine takes its ㅇ for
+  // ㅁ (1.7 % of this text); a lost stroke costs ten times that.
+  EXPECT_LE(errorRate[true], errorRate[false] + 0.03) << "fast mode reads worse than normal mode:\n"
+                                                      << reads[true] << "\nnormal mode:\n"
+                                                      << reads[false];
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedFonts, FontSetRender, ::testing::ValuesIn(ShippedFontsInBothModes()), ModeName);
