@@ -29,10 +29,12 @@ namespace {
 
 const char kRenderUsage[] =
     "Usage: lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
-    "                       [--font-set NAME] [--fast] [--wrap N] [--line-space N] [--code N] FILE\n"
+    "                       [--font-set NAME] [--fast] [--wrap N] [--line-space N] [--char-space N]\n"
+    "                       [--code N] FILE\n"
     "Draws one page of FILE from line N (default 0) in a view of W x H pixels (default\n"
     "800x600) and writes it to OUT.png (\"-\" for standard output). --line-space puts N\n"
-    "pixels (0..50, default 0) between lines. --font-set draws with\n"
+    "pixels (0..50, default 0) between lines, --char-space N pixels (-3..10, default 0)\n"
+    "between characters. --font-set draws with\n"
     "the 16-dot set NAME of the catalogue Font.ini (the files NAME.han, .eng, .ksg, .spc of\n"
     "the Font folder; Default: the built-in set).\n";
 
@@ -45,6 +47,7 @@ struct TRenderCommand {
   bool Fast = false;
   int Wrap = -1;
   int LineSpace = 0;
+  int CharSpace = 0;
   int Code = -1;  // detect
 };
 
@@ -77,6 +80,8 @@ bool Parse(const std::vector<TArgument>& args, TRenderCommand& command) {
       if (!ParseNumber(value.c_str(), 0, 1 << 20, command.Wrap)) return false;
     } else if (arg.Text == "--line-space") {
       if (!ParseNumber(value.c_str(), 0, 50, command.LineSpace)) return false;
+    } else if (arg.Text == "--char-space") {
+      if (!ParseNumber(value.c_str(), -3, 10, command.CharSpace)) return false;
     } else if (arg.Text == "--code") {
       if (!ParseNumber(value.c_str(), hcKS, hcShiftJis, command.Code)) return false;
     } else if (arg.Text == "--size") {
@@ -143,6 +148,7 @@ int RunRenderCommand(const std::vector<TArgument>& args, int argc, char** argv) 
   view.SetFontType(command.FontType);
   view.SetPutMode(command.Fast ? pmFast : pmNormal);
   view.SetLineSpace(command.LineSpace);
+  view.SetCharSpace(command.CharSpace);
   if (command.Wrap >= 0) {
     view.SetWordWrapSize(command.Wrap);
     view.SetWordWrap(wrUser);

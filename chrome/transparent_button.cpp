@@ -200,10 +200,12 @@ void TTransparentButton::DrawTheBitmap(QPainter& painter, const QRect& place) co
   const bool pressed = Pressed();
   const QPoint at = place.topLeft() + (pressed && showPressed_ ? QPoint(1, 1) : QPoint());
   if (frames == 1 && !isEnabled()) {
+    // Into the frame's place: a painter that scales draws a bitmap at its device pixels.
+    const QSize size = images_.FrameSize();
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawPixmap(at + QPoint(1, 1), images_.Shape());
+    painter.drawPixmap(QRect(at + QPoint(1, 1), size), images_.Shape());
     painter.setPen(palette().color(QPalette::Dark));
-    painter.drawPixmap(at, images_.Shape());
+    painter.drawPixmap(QRect(at, size), images_.Shape());
     return;
   }
   const QPixmap* image = &images_.Frame(0);

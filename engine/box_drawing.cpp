@@ -27,7 +27,7 @@ TSpan Span(int weight, int thickness) {
 bool BoxDrawingArms(char32_t ch, TBoxArms& arms) {
   if (ch < 0x2500 || ch > 0x257F) return false;
   const unsigned char packed = kBoxDrawingArms[ch - 0x2500];
-  if (packed == 0xFF) return false;
+  if (packed == 0) return false;
   arms.Up = packed & 3;
   arms.Right = packed >> 2 & 3;
   arms.Down = packed >> 4 & 3;

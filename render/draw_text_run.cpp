@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/bitmap_font.h"
 #include "engine/box_drawing.h"
@@ -53,6 +54,11 @@ bool RunsDown(char32_t ch) {
   return BoxDrawingArms(ch, arms) && arms.Down != 0;
 }
 
+bool RunsRight(char32_t ch) {
+  TBoxArms arms;
+  return BoxDrawingArms(ch, arms) && arms.Right != 0;
+}
+
 // A line character's glyph has its vertical strokes in its bottom row: that row is repeated
 // down to the next line, through the rows below the glyph and the line spacing.
 void ExtendDown(TGridCanvas& canvas, int x, int y, int width, int height, const unsigned char* bits, int bytesPerRow,
@@ -61,6 +67,19 @@ void ExtendDown(TGridCanvas& canvas, int x, int y, int width, int height, const 
   const unsigned char* bottom = bits + size_t(height - 1) * size_t(bytesPerRow);
   for (int row = y + height; row < y + metrics.CharHeight + metrics.LineSpace; ++row)
     canvas.DrawBits(x, row, width, 1, bottom, bytesPerRow);
+}
+
+// A line character's glyph has its horizontal strokes in its rightmost column: that column is
+// repeated right to the next cell, through the character spacing.
+void ExtendRight(TGridCanvas& canvas, int x, int y, int width, int height, const unsigned char* bits, int bytesPerRow,
+                 int cellWidth) {
+  const int gap = cellWidth - width;
+  if (width <= 0 || gap <= 0) return;
+  const std::vector<unsigned char> run(size_t(gap + 7) / 8, 0xFF);
+  const int last = width - 1;
+  for (int row = 0; row < height; ++row)
+    if (bits[size_t(row) * size_t(bytesPerRow) + size_t(last / 8)] & (0x80 >> (last % 8)))
+      canvas.DrawBits(x + width, y + row, gap, 1, run.data(), int(run.size()));
 }
 
 // cellWidth: the pixels of the character's columns, which a box-drawing line fills.
@@ -72,9 +91,13 @@ void DrawWindowCharacter(TGridCanvas& canvas, int x, int y, char32_t ch, int cel
     ExtendDown(canvas, x, y, box->Width, box->Height, box->Bits.data(), box->BytesPerRow(), metrics);
 }
 
-void DrawBitmapGlyph(TGridCanvas& canvas, int x, int y, const TGlyphImage& glyph, char32_t ch,
+// cellWidth: the pixels of the character's columns, through which a line character's
+// horizontal strokes run.
+void DrawBitmapGlyph(TGridCanvas& canvas, int x, int y, const TGlyphImage& glyph, char32_t ch, int cellWidth,
                      const TRunMetrics& metrics) {
   canvas.DrawBits(x, y, glyph.width, glyph.height, glyph.bits.data(), glyph.BytesPerRow());
+  if (RunsRight(ch))
+    ExtendRight(canvas, x, y, glyph.width, glyph.height, glyph.bits.data(), glyph.BytesPerRow(), cellWidth);
   if (RunsDown(ch))
     ExtendDown(canvas, x, y, glyph.width, glyph.height, glyph.bits.data(), glyph.BytesPerRow(), metrics);
 }
@@ -95,7 +118,8 @@ void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, b
     if (!singleByte && byte >= 0x80 && text[i + 1] != 0) {
       const unsigned pair = unsigned(byte) << 8 | text[i + 1];
       if (windowFont) DrawWindowCharacter(canvas, cellX, y, PairCharacter(pair, code), 2 * pitch, metrics);
-      else DrawBitmapGlyph(canvas, cellX, y, DoubleByteGlyph(pair, code), BitmapPairCharacter(pair), metrics);
+      else
+        DrawBitmapGlyph(canvas, cellX, y, DoubleByteGlyph(pair, code), BitmapPairCharacter(pair), 2 * pitch, metrics);
       column += 2;
       i += 2;
       continue;
@@ -105,7 +129,7 @@ void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, b
     } else {
       if (byte != '\r' && byte != '\n' && byte != ' ') {
         if (windowFont) DrawWindowCharacter(canvas, cellX, y, SingleByteCharacter(byte), pitch, metrics);
-        else DrawBitmapGlyph(canvas, cellX, y, HalfWidthGlyph(byte), SingleByteCharacter(byte), metrics);
+        else DrawBitmapGlyph(canvas, cellX, y, HalfWidthGlyph(byte), SingleByteCharacter(byte), pitch, metrics);
       }
       ++column;
     }

@@ -21,7 +21,8 @@ struct TRunMetrics {
 // with the canvas's Font, a bitmap font Johab text from the loaded bitmap glyphs. code is the
 // line's code (4: Shift-JIS, whose kept kanji are drawn as themselves). CR, LF, blanks and
 // TABs draw nothing. The vertical strokes of line characters (│ ┌ ├ └) run on through the
-// line spacing below their cells, so that they join the line below.
+// line spacing below their cells, so that they join the line below, and their horizontal
+// strokes (─ ━ ┬ ┼) through the character spacing, so that they join the next cell.
 void DrawTextRun(TGridCanvas& canvas, int x, int y, const unsigned char* text, bool singleByte, int fontType, int code,
                  const TRunMetrics& metrics);
 

@@ -4,6 +4,9 @@
 
 #include <QPainter>
 #include <QTest>
+#include <cstdlib>
+
+#include "chrome/tool_icons.h"
 
 namespace lumora {
 namespace {
@@ -132,6 +135,40 @@ TEST_F(TransparentButtonTest, DisabledOneFrameGlyphIsEmbossed) {
   EXPECT_EQ(Centre(), Colour(QPalette::Dark));
   EXPECT_EQ(At(16, 16), Colour(QPalette::Light));
   EXPECT_EQ(At(3, 3), Colour(QPalette::Window));
+}
+
+// On a screen of 1.5 or 2 device pixels a pixel, the disabled tool-bar glyph (the embossed
+// shape of the one-frame glyph made at that density) covers the place of the enabled one.
+TEST_F(TransparentButtonTest, DisabledGlyphKeepsTheEnabledGeometryOnDenseScreens) {
+  const auto inkBox = [&](qreal ratio) {
+    QImage image(button.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Inside the frame the button raises under the mouse.
+    const int border = int(ratio + 0.5);
+    QRect box;
+    for (int y = border; y < image.height() - border; ++y)
+      for (int x = border; x < image.width() - border; ++x)
+        if (qAlpha(image.pixel(x, y)) > 0 && image.pixel(x, y) != button.palette().color(QPalette::Window).rgba())
+          box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  for (const qreal ratio : {1.5, 2.0}) {
+    button.SetGlyph(ToolGlyph(tgCopy, 16, ratio));
+    button.setEnabled(true);
+    const QRect enabled = inkBox(ratio);
+    button.setEnabled(false);
+    const QRect disabled = inkBox(ratio);
+    ASSERT_FALSE(enabled.isEmpty());
+    // The same shape (give or take the smoothed edge pixel), its highlight copy one pixel
+    // down and right.
+    const int shift = int(ratio + 0.5);
+    EXPECT_LE(std::abs(disabled.left() - enabled.left()), 1) << ratio;
+    EXPECT_LE(std::abs(disabled.top() - enabled.top()), 1) << ratio;
+    EXPECT_LE(std::abs(disabled.right() - enabled.right() - shift), 1) << ratio;
+    EXPECT_LE(std::abs(disabled.bottom() - enabled.bottom() - shift), 1) << ratio;
+  }
 }
 
 TEST_F(TransparentButtonTest, GlyphWithoutAlphaTakesItsBottomLeftColourAsTransparent) {

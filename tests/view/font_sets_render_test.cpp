@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ini_file.h"
@@ -83,9 +84,10 @@ class RenderFixture : public ::testing::Test {
   }
 
   // Draws one page of the document; a null image (and a failure) when the program fails.
-  // code: the document's code as --code takes it, -1 to detect; lineSpace: pixels between lines.
+  // code: the document's code as --code takes it, -1 to detect; lineSpace, charSpace: pixels
+  // between lines and between characters.
   QImage Render(const TFontCase& font, bool fast, const std::string& document, QSize size, int line = 0, int code = -1,
-                int lineSpace = 0) {
+                int lineSpace = 0, int charSpace = 0) {
     const QString out = QString::fromStdString(home.File(fast ? "fast.png" : "normal.png"));
     QStringList arguments{"--render", out,
                           "--size",   QString("%1x%2").arg(size.width()).arg(size.height()),
@@ -94,6 +96,7 @@ class RenderFixture : public ::testing::Test {
     if (fast) arguments << "--fast";
     if (code >= 0) arguments << "--code" << QString::number(code);
     if (lineSpace > 0) arguments << "--line-space" << QString::number(lineSpace);
+    if (charSpace != 0) arguments << "--char-space" << QString::number(charSpace);
     arguments << QString::fromStdString(document);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -111,8 +114,9 @@ class RenderFixture : public ::testing::Test {
 // Each font in each mode.
 class FontSetRender : public RenderFixture, public ::testing::WithParamInterface<TFontMode> {
  protected:
-  QImage Render(const std::string& document, QSize size, int line = 0, int code = -1, int lineSpace = 0) {
-    return RenderFixture::Render(GetParam().Font, GetParam().Fast, document, size, line, code, lineSpace);
+  QImage Render(const std::string& document, QSize size, int line = 0, int code = -1, int lineSpace = 0,
+                int charSpace = 0) {
+    return RenderFixture::Render(GetParam().Font, GetParam().Fast, document, size, line, code, lineSpace, charSpace);
   }
 };
 
@@ -207,8 +211,9 @@ TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
   const QSize cell = CellSize(GetParam().Font);  // two columns
   const QRgb paper = TLumView().Color().rgb();
   // A table of the KS line characters (two columns each) and one of the DOS code page's in
-  // an ASCII document (one column each); five lines each, drawn with no line spacing, the
-  // default spacing and a large one: the vertical lines run through the spacing.
+  // an ASCII document (one column each); five lines each, drawn with no spacing, the default
+  // line spacing, a large one and wide character spacings: the vertical lines run through the
+  // line spacing, the horizontal ones through the character spacing.
   struct TTable {
     std::string Bytes;
     int Code, Columns;
@@ -226,17 +231,18 @@ TEST_P(FontSetRender, BoxDrawingLinesJoinAcrossCells) {
        hcAscii, 7},
   };
   for (const TTable& table : tables) {
-    for (const int lineSpace : {0, 4, 50}) {
-      const int columnWidth = cell.width() / 2, lineHeight = cell.height() + lineSpace;
-      const QImage page = Render(home.Write("table.txt", table.Bytes),
-                                 QSize((table.Columns + 2) * columnWidth, 6 * lineHeight), 0, table.Code, lineSpace);
+    for (const auto& [lineSpace, charSpace] : {std::pair(0, 0), {4, 0}, {50, 0}, {0, 3}, {4, 10}}) {
+      const int columnWidth = cell.width() / 2 + charSpace, lineHeight = cell.height() + lineSpace;
+      const QImage page =
+          Render(home.Write("table.txt", table.Bytes), QSize((table.Columns + 2) * columnWidth, 6 * lineHeight), 0,
+                 table.Code, lineSpace, charSpace);
       ASSERT_FALSE(page.isNull());
       // The outer lines run from the middle of the first cell to the middle of the last.
       const int cellColumns = table.Code == hcKS ? 2 : 1;
       EXPECT_GE(LongestInkRun(page, paper, true), (table.Columns - cellColumns) * columnWidth)
-          << "code " << table.Code << ", line spacing " << lineSpace;
+          << "code " << table.Code << ", line spacing " << lineSpace << ", character spacing " << charSpace;
       EXPECT_GE(LongestInkRun(page, paper, false), 4 * lineHeight)
-          << "code " << table.Code << ", line spacing " << lineSpace;
+          << "code " << table.Code << ", line spacing " << lineSpace << ", character spacing " << charSpace;
     }
   }
 }
@@ -329,12 +335,10 @@ size_t EditDistance(const std::u32string& a, const std::u32string& b) {
   return row[b.size()];
 }
 
-TEST_P(FontSetRender, OcrReadsProseAsWritten) {
-  const QSize cell = CellSize(GetParam().Font);
-  const std::vector<std::string> lines = ProseLines(20, 50);
-  const QImage page =
-      Render(home.Write("prose.txt", KsDocument(lines)), QSize(26 * cell.width(), int(lines.size()) * cell.height()));
-  ASSERT_FALSE(page.isNull());
+// What the OCR engine reads of a page of the prose lines: the share of their syllables it gets
+// wrong; the text read goes to `read`.
+double OcrErrorRate(const QImage& page, QSize cell, const std::vector<std::string>& lines, const std::string& scanPath,
+                    std::string& read) {
   // Dark text on white paper, each line apart from the next and enlarged smoothly: what the
   // OCR engine reads best.
   const int scale = std::max(1, 40 / cell.height());  // lines about 40 pixels high
@@ -348,23 +352,43 @@ TEST_P(FontSetRender, OcrReadsProseAsWritten) {
       line[margin + x] = uchar(255 - std::clamp(int(Coverage(page.pixel(x, y), paper, ink) * 255), 0, 255));
   }
   const QImage scan = sheet.scaled(sheet.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  const QString scanPath = QString::fromStdString(home.File("scan.png"));
-  ASSERT_TRUE(scan.save(scanPath));
+  EXPECT_TRUE(scan.save(QString::fromStdString(scanPath)));
   QProcess tesseract;
-  tesseract.start("tesseract", {scanPath, "stdout", "-l", "kor", "--psm", "6"});
-  ASSERT_TRUE(tesseract.waitForFinished(120000) && tesseract.exitCode() == 0)
+  tesseract.start("tesseract", {QString::fromStdString(scanPath), "stdout", "-l", "kor", "--psm", "6"});
+  EXPECT_TRUE(tesseract.waitForFinished(120000) && tesseract.exitCode() == 0)
       << "tesseract with the Korean model is needed (tools/setup-debian.sh --tests): "
       << tesseract.readAllStandardError().toStdString();
-  const std::string read = tesseract.readAllStandardOutput().toStdString();
+  read = tesseract.readAllStandardOutput().toStdString();
   std::string written;
   for (const std::string& line : lines) written += line + "\n";
   const std::u32string expected = HangulOf(written), got = HangulOf(read);
-  ASSERT_GT(expected.size(), 150u);
-  // The shipped fonts read with 0-8 % of the syllables wrong (the engine takes the small ㅇ of
-  // the bitmap fonts for ㅁ now and then); a vowel that loses its short stroke (하 read as 히,
-  // 어 as 이) alone costs 12-22 % of this text.
-  const double errorRate = double(EditDistance(expected, got)) / double(expected.size());
-  EXPECT_LT(errorRate, 0.10) << "read:\n" << read << "\nwritten:\n" << written;
+  EXPECT_GT(expected.size(), 150u);
+  return double(EditDistance(expected, got)) / double(std::max<size_t>(1, expected.size()));
+}
+
+// Each font reads well in both modes, and fast mode's one-bit page as well as normal mode.
+TEST_P(FontModes, OcrReadsProseAsWrittenInBothModes) {
+  const QSize cell = CellSize(GetParam());
+  const std::vector<std::string> lines = ProseLines(20, 50);
+  const std::string document = home.Write("prose.txt", KsDocument(lines));
+  const QSize size(26 * cell.width(), int(lines.size()) * cell.height());
+  double errorRate[2];
+  std::string reads[2];
+  for (const bool fast : {false, true}) {
+    const QImage page = Render(GetParam(), fast, document, size);
+    ASSERT_FALSE(page.isNull());
+    std::string& read = reads[fast];
+    errorRate[fast] = OcrErrorRate(page, cell, lines, home.File("scan.png"), read);
+    // The shipped fonts read with 0-8 % of the syllables wrong (the engine takes the small ㅇ
+    // of the bitmap fonts for ㅁ now and then); a vowel that loses its short stroke (하 read
+    // as 히, 어 as 이) alone costs 12-22 % of this text.
+    EXPECT_LT(errorRate[fast], 0.10) << (fast ? "fast" : "normal") << " mode read:\n" << read;
+  }
+  // One-bit drawing costs the window font a syllable or few where the engine takes its ㅇ for
+  // ㅁ (1.7 % of this text); a lost stroke costs ten times that.
+  EXPECT_LE(errorRate[true], errorRate[false] + 0.03) << "fast mode reads worse than normal mode:\n"
+                                                      << reads[true] << "\nnormal mode:\n"
+                                                      << reads[false];
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedFonts, FontSetRender, ::testing::ValuesIn(ShippedFontsInBothModes()), ModeName);

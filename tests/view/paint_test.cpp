@@ -237,10 +237,10 @@ class PaintViewTest : public ::testing::Test {
     view.SetTextColor(Qt::black);
     view.SetColor(Qt::white);
   }
-  void Open(const std::string& text, int width, int height) {
+  void Open(const std::string& text, int width, int height, int code = -1) {
     view.resize(width, height);
     view.show();
-    ASSERT_EQ(view.LoadFromFile(QString::fromStdString(folder.Write("doc.txt", text))), 1);
+    ASSERT_EQ(view.LoadFromFile(QString::fromStdString(folder.Write("doc.txt", text)), code), 1);
     view.ShowText(0);
   }
   QImage Frame() {
@@ -379,6 +379,84 @@ TEST_F(PaintViewTest, RowsOutsideTheDocumentStayBlank) {
       for (int x = 0; x < frame.width(); ++x)
         ASSERT_EQ(frame.pixel(x, y), qRgb(255, 255, 255)) << mode << ":" << x << "," << y;
   }
+}
+
+// Every line character of KS (row A6) and of the DOS code page, each twice in a row, at
+// every character spacing from 0 to 10: wherever a stroke crosses from one cell into the
+// next with no spacing, it still crosses there, unbroken and no shorter, in every font and
+// mode.
+TEST_F(PaintViewTest, LineCharactersJoinAcrossTheCharacterSpacing) {
+  struct TDocument {
+    std::string Text;
+    int CellColumns, Code;
+  };
+  std::vector<TDocument> documents(2);
+  for (int second = 0xA1; second <= 0xE4; ++second) {
+    const std::string ch{'\xA6', char(second)};
+    documents[0].Text += ch + ch + (second % 8 == 0 ? "\r\n" : "");
+  }
+  documents[0].CellColumns = 2;
+  documents[0].Code = hcKS;
+  documents[1].Text = "\xC4\xC4";  // ─ first, as in the KS row
+  for (int byte = 0xB3; byte <= 0xDA; ++byte)
+    documents[1].Text += std::string(2, char(byte)) + (byte % 16 == 0 ? "\r\n" : "");
+  documents[1].CellColumns = 1;
+  documents[1].Code = hcAscii;
+  const auto set24 = [](bool on) {
+    BitmapFont24 = on;
+    const std::string folder = std::string(LUMORA_SOURCE_DATA) + "/24dot/";
+    if (on) LoadBitmapFonts(folder + "Han.h24", folder + "eng.e24", folder + "ksg.k24", folder + "spc.s24");
+    else LoadBitmapFonts("", "", "", "");
+  };
+  for (const int font : {ftBitmap16, ftBitmap24, ftTrueType}) {
+    set24(font == ftBitmap24);
+    view.SetFontType(font);
+    for (const TDocument& document : documents) {
+      for (const int mode : {pmNormal, pmFast}) {
+        view.SetPutMode(mode);
+        view.SetCharSpace(0);
+        Open(document.Text, 1200, 400, document.Code);
+        const int width = view.CharWidth * document.CellColumns, lines = view.LineCount();
+        const QImage joined = Frame();
+        // The ink run along a pixel row through the boundary at x (from x - 1 to x), 0 when
+        // the row is broken there.
+        const auto runThrough = [](const QImage& image, int x, int y) {
+          const auto ink = [&](int at) { return image.valid(at, y) && image.pixel(at, y) == qRgb(0, 0, 0); };
+          if (!ink(x - 1) || !ink(x)) return 0;
+          int left = x - 1, right = x;
+          while (ink(left - 1)) --left;
+          while (ink(right + 1)) ++right;
+          return right - left + 1;
+        };
+        // Where neighbouring cells join without spacing: the cell, the pixel row, the run.
+        struct TJoin {
+          QPoint Cell;
+          int Y, Run;
+        };
+        std::vector<TJoin> joins;
+        for (int line = 0; line < lines; ++line)
+          for (int cell = 0; (cell + 2) * width <= joined.width(); ++cell)
+            for (int y = line * view.CharHeight; y < (line + 1) * view.CharHeight; ++y)
+              if (const int run = runThrough(joined, (cell + 1) * width, y))
+                joins.push_back({QPoint(cell, line), y, run});
+        ASSERT_TRUE(!joins.empty() && joins.front().Cell == QPoint(0, 0))
+            << "font " << font << ": ─ joins ─ without spacing";
+        for (int space = 1; space <= 10; ++space) {
+          view.SetCharSpace(space);
+          const QImage spaced = Frame();
+          const int pitch = width + space * document.CellColumns;
+          int broken = 0;
+          for (const TJoin& join : joins) {
+            const int boundary = (join.Cell.x() + 1) * pitch;
+            if (boundary < spaced.width() && runThrough(spaced, boundary, join.Y) < join.Run) ++broken;
+          }
+          EXPECT_EQ(broken, 0) << "font " << font << ", mode " << mode << ", spacing " << space << ", cells of "
+                               << document.CellColumns << " columns";
+        }
+      }
+    }
+  }
+  set24(false);
 }
 
 }  // namespace

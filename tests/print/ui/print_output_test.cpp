@@ -235,5 +235,37 @@ TEST_F(PrintOutput, VerticalLineCharactersJoinAcrossTheLineSpacing) {
   }
 }
 
+// A row of line characters (─ in KS) printed at wide character spacings: its strokes run
+// through the spacing, one unbroken line across the page, in both kinds of font.
+TEST_F(PrintOutput, HorizontalLineCharactersJoinAcrossTheCharacterSpacing) {
+  std::string row;
+  for (int i = 0; i < 10; ++i) row += "\xA6\xA1";
+  BitmapFont24 = false;
+  LoadBitmapFonts("", "", "", "");  // the built-in 16-dot set
+  for (const int fontType : {ftBitmap16, ftTrueType}) {
+    for (const int charSpace : {3, 10}) {
+      SCOPED_TRACE(std::to_string(fontType) + " at spacing " + std::to_string(charSpace));
+      Open(row, fontType);
+      view->SetCharSpace(charSpace);
+      auto form = NewForm();
+      form->chkHead->setChecked(false);
+      form->chkTail->setChecked(false);
+      const TPrintLayout& l = form->Layout();
+      ASSERT_GT(l.DevCellW, l.CharW * l.Scale) << "the layout has character spacing";
+      Click(form->PrnButton);
+      const TPageImage page = Pages().at(0);
+      int longest = 0;
+      for (int y = 0; y < l.DevCellH + l.MarginY * l.Scale; ++y) {
+        int run = 0;
+        for (int x = 0; x < page.Width; ++x) {
+          run = page.Ink(x, y) ? run + 1 : 0;
+          longest = std::max(longest, run);
+        }
+      }
+      EXPECT_GE(longest, 19 * l.DevCellW);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora::test
