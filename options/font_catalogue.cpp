@@ -74,6 +74,7 @@ std::vector<std::string> FontsOfKind(const std::vector<std::string>& files, cons
 // installed data folder is copied there first so that none of its lines are lost.
 bool WritableCatalogue(const TFontLists& lists, std::string& path) {
   const std::string home = ProgramHome();
+  if (home.empty()) return false;
   const std::string name = CatalogueName(lists.Dot24);
   const std::string found = FindNameIgnoringCase(home, name);
   path = home + "/" + (found.empty() ? name : found);

@@ -2,8 +2,9 @@
 
 #include <glib.h>
 
-#include <cstdlib>
 #include <memory>
+
+#include "options/xdg_folders.h"
 
 namespace lumora {
 namespace {
@@ -25,16 +26,15 @@ struct TBookmarkFree {
 }  // namespace
 
 std::string DesktopRecentFilesPath() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data == '/') return std::string(data) + "/recently-used.xbel";
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.local/share/recently-used.xbel";
+  const std::string data = DataHome();
+  return data.empty() ? data : data + "/recently-used.xbel";
 }
 
 bool AddDesktopRecentFile(const std::string& path, const std::string& mimeType) {
   TGString uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
   if (!uri) return false;
   const std::string list = DesktopRecentFilesPath();
+  if (list.empty()) return false;
   std::unique_ptr<GBookmarkFile, TBookmarkFree> bookmarks(g_bookmark_file_new());
   GError* error = nullptr;
   if (!g_bookmark_file_load_from_file(bookmarks.get(), list.c_str(), &error)) {

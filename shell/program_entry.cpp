@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/ini_file.h"
+#include "engine/program_home.h"
 #include "shell/command_line_path.h"
 #include "shell/instance_channel.h"
 #include "shell/lum_exec.h"
@@ -57,6 +58,8 @@ int RunProgram(int argc, char** argv) {
       case TStart::Instance: break;
     }
   }
+  // The window writes its files into the program home (the commands write none there).
+  MakeProgramHome();
 
   // Starts that found the lock wait for this socket; their messages queue in it until the
   // window takes them. An instance that cannot listen gives the lock up again.
