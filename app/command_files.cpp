@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "base/quoted_name.h"
 #include "engine/document_form.h"
 #include "engine/file_type.h"
 #include "engine/lum_document.h"
@@ -64,8 +65,8 @@ void ReportFileError(const char* message, const std::string& name, const std::st
   else std::fprintf(stderr, "%s %s: %s\n", message, name.c_str(), reason.c_str());
 }
 
-std::string ShownInputName(const std::string& name) { return name == "-" ? "standard input" : name; }
-std::string ShownOutputName(const std::string& name) { return name == "-" ? "standard output" : name; }
+std::string ShownInputName(const std::string& name) { return name == "-" ? "standard input" : QuotedName(name); }
+std::string ShownOutputName(const std::string& name) { return name == "-" ? "standard output" : QuotedName(name); }
 std::string OutputPath(const std::string& name) { return name == "-" ? "/dev/stdout" : name; }
 
 TCommandInput::~TCommandInput() {

@@ -17,7 +17,7 @@ inline constexpr char kBinaryFileMessage[] = "This file type is Binary format.";
 // "MESSAGE NAME: REASON" on standard error; without a reason "MESSAGE NAME".
 void ReportFileError(const char* message, const std::string& name, const std::string& reason);
 
-// How messages name a file: "-" is "standard input" or "standard output".
+// How messages name a file: quoted (QuotedName); "-" is "standard input" or "standard output".
 std::string ShownInputName(const std::string& name);
 std::string ShownOutputName(const std::string& name);
 

@@ -16,6 +16,7 @@
 #include "app/command_files.h"
 #include "app/command_line.h"
 #include "base/atomic_file.h"
+#include "base/quoted_name.h"
 #include "engine/bitmap_font.h"
 #include "engine/han_code.h"
 #include "engine/kanji_table.h"
@@ -117,7 +118,7 @@ bool LoadFonts(int fontType, const std::string& fontSet) {
     std::string problem;
     const std::vector<std::string> paths = FontSetFiles(fontSet, problem);
     if (paths.empty()) {
-      std::fprintf(stderr, "No font set %s: %s.\n", fontSet.c_str(), problem.c_str());
+      std::fprintf(stderr, "No font set %s: %s.\n", QuotedName(fontSet).c_str(), problem.c_str());
       return false;
     }
     LoadBitmapFonts(paths[0], paths[1], paths[2], paths[3]);

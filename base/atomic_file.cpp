@@ -1,10 +1,12 @@
 #include "base/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,8 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+
+#include "base/own_file.h"
 
 namespace lumora {
 namespace {
@@ -172,6 +176,76 @@ void RemoveTempFilesAndDie(int signalNumber) {
   errno = saved;
 }
 
+// How a write treats what stands at the name: a device, a FIFO or a descriptor's name is
+// written in place only when `inPlace` allows it (else ENOTSUP); a new file gets `newMode`.
+struct TWriteRules {
+  bool inPlace;
+  mode_t newMode;
+};
+
+// A temporary file beside `target`, made and locked for as long as it is open: a sweep at a
+// later start removes only temporary files whose lock it can take, so never one being written.
+// A file swept between its making and its lock has no name any more: another is made.
+int MakeLockedTemp(const std::string& target, std::string& temp, std::unique_ptr<TSignalCleanup>& cleanup) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temp = TempNameBeside(target);
+    int fd;
+    {
+      TSignalsHeld held;
+      fd = mkstemp(temp.data());
+      if (fd < 0) return -1;
+      cleanup = std::make_unique<TSignalCleanup>(temp);
+    }
+    struct stat info {};
+    // A file system without locks keeps its temporary files unlocked; none is swept there.
+    if (flock(fd, LOCK_EX) != 0 || (fstat(fd, &info) == 0 && info.st_nlink > 0)) return fd;
+    close(fd);
+    cleanup.reset();
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+bool WriteReplacing(const std::string& path, const TFileContent& content, const TWriteRules& rules) {
+  // No name is no file: never one beside wherever the program was started.
+  if (path.empty()) return Fail(ENOENT);
+  std::string target = path;
+  int fd = -1;
+  if (!ResolveLinks(target, fd)) return false;
+  if (fd >= 0) return rules.inPlace ? WriteToDescriptor(fd, content) : Fail(ENOTSUP);
+
+  struct stat old {};
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists) {
+    if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode))
+      return rules.inPlace ? WriteInPlace(target, content) : Fail(ENOTSUP);
+    if (S_ISDIR(old.st_mode)) return Fail(EISDIR);
+    if (!S_ISREG(old.st_mode)) return Fail(ENOTSUP);
+    // An own file too large to have been read is not replaced by what was made without it.
+    if (!rules.inPlace && size_t(old.st_size) > kOwnFileMaxBytes) return Fail(EFBIG);
+    // A read-only file stays read-only: the rename must not step around its protection
+    // (not even for root, whom access() lets write anything).
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Fail(EACCES);
+    if (access(target.c_str(), W_OK) != 0) return false;
+  }
+  std::string temp;
+  std::unique_ptr<TSignalCleanup> cleanup;
+  const int tempFd = MakeLockedTemp(target, temp, cleanup);
+  if (tempFd < 0) return false;
+  const mode_t mode = exists ? (old.st_mode & 07777) : rules.newMode;
+  bool ok = fchmod(tempFd, mode) == 0;
+  if (ok && exists && geteuid() == 0) KeepOwner(tempFd, old);
+  ok = ok && WriteContent(tempFd, content) && fsync(tempFd) == 0;
+  // Renamed while still open and locked: a sweep never sees the name unlocked before.
+  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    TKeepErrno keep;
+    unlink(temp.c_str());
+  }
+  close(tempFd);  // synced above: nothing is left for close to report
+  return ok;
+}
+
 }  // namespace
 
 std::string TempNameBeside(const std::string& path) {
@@ -184,42 +258,11 @@ bool WriteFileAtomically(const std::string& path, const char* data, size_t size)
 }
 
 bool WriteFileAtomically(const std::string& path, const TFileContent& content) {
-  std::string target = path;
-  int fd = -1;
-  if (!ResolveLinks(target, fd)) return false;
-  if (fd >= 0) return WriteToDescriptor(fd, content);
+  return WriteReplacing(path, content, {true, 0644});
+}
 
-  struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists) {
-    if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) return WriteInPlace(target, content);
-    if (S_ISDIR(old.st_mode)) return Fail(EISDIR);
-    if (!S_ISREG(old.st_mode)) return Fail(ENOTSUP);
-    // A read-only file stays read-only: the rename must not step around its protection
-    // (not even for root, whom access() lets write anything).
-    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Fail(EACCES);
-    if (access(target.c_str(), W_OK) != 0) return false;
-  }
-  std::string temp = TempNameBeside(target);
-  std::unique_ptr<TSignalCleanup> cleanup;
-  int tempFd;
-  {
-    TSignalsHeld held;
-    tempFd = mkstemp(temp.data());
-    if (tempFd < 0) return false;
-    cleanup = std::make_unique<TSignalCleanup>(temp);
-  }
-  const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
-  bool ok = fchmod(tempFd, mode) == 0;
-  if (ok && exists && geteuid() == 0) KeepOwner(tempFd, old);
-  ok = ok && WriteContent(tempFd, content) && fsync(tempFd) == 0;
-  if (close(tempFd) != 0) ok = false;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    TKeepErrno keep;
-    unlink(temp.c_str());
-  }
-  return ok;
+bool WriteOwnFile(const std::string& path, const char* data, size_t size, mode_t newMode) {
+  return WriteReplacing(path, [data, size](const TWritePiece& write) { return write(data, size); }, {false, newMode});
 }
 
 bool AppendFileAtomically(const std::string& path, const char* data, size_t size) {
@@ -233,6 +276,32 @@ bool AppendFileAtomically(const std::string& path, const char* data, size_t size
   }
   content.append(data, size);
   return WriteFileAtomically(path, content.data(), content.size());
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), closedir);
+  if (!entries) return 0;
+  const std::string prefix = ".lumora-";
+  const size_t nameLength = prefix.size() + 6;  // mkstemp's six characters
+  int removed = 0;
+  while (const dirent* entry = readdir(entries.get())) {
+    const std::string name = entry->d_name;
+    if (name.size() != nameLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string path = folder + "/" + name;
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = open(path.c_str(), O_RDONLY | flags);
+    if (fd < 0) fd = open(path.c_str(), O_WRONLY | flags);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    // Only the user's own regular file, whose lock no live writer holds, still under its name.
+    if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == geteuid() &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino && unlink(path.c_str()) == 0)
+      ++removed;
+    close(fd);
+  }
+  return removed;
 }
 
 void RemoveTempFilesOnSignals() {

@@ -2,6 +2,8 @@
 // it, so a crash, a signal or a full disk never leaves half a file. What cannot be replaced
 // by a rename — a character device, a FIFO, standard output — is written in place.
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -24,12 +26,23 @@ using TWritePiece = std::function<bool(const char* data, size_t size)>;
 using TFileContent = std::function<bool(const TWritePiece& write)>;
 bool WriteFileAtomically(const std::string& path, const TFileContent& content);
 
+// The same for the program's own files: only a regular file (or a new one, made with
+// `newMode`) is replaced; a FIFO, a device or a descriptor's name in its place is refused
+// (ENOTSUP), so that nothing waits on it or writes into it, and so is a file larger than
+// ReadOwnFile takes (EFBIG), which was not read and must not be lost.
+bool WriteOwnFile(const std::string& path, const char* data, size_t size, mode_t newMode = 0644);
+
 // Appends to `path` through the same replace: the old content followed by the bytes.
 bool AppendFileAtomically(const std::string& path, const char* data, size_t size);
 
 // The name of the temporary file that a write of `path` uses: a short name in the same
 // folder, so that a long file name still leaves room for it. mkstemp fills the X's.
 std::string TempNameBeside(const std::string& path);
+
+// Removes the temporary files that writes into `folder` left behind when their process died
+// (kill -9, a power cut). A writer holds a lock on its temporary file until it is renamed, so
+// only files nobody holds are removed; returns how many.
+int RemoveStaleTempFiles(const std::string& folder);
 
 // SIGINT, SIGTERM, SIGHUP and SIGPIPE first remove the temporary files and folders that are
 // registered at that moment, then end the program as the signal does. A signal that the

@@ -1,8 +1,8 @@
 #include "base/desktop_key_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
+#include "base/own_file.h"
 #include "base/split.h"
 
 namespace lumora {
@@ -34,76 +34,91 @@ bool KeyName(const std::string& line, std::string& name) {
 
 }  // namespace
 
+TDesktopKeyFile::TLine::TLine(std::string text) : Text(std::move(text)) {
+  Group = GroupName(Text, Name);
+  Key = !Group && KeyName(Text, Name);
+  Blank = Text.find_first_not_of(" \t\r") == std::string::npos;
+}
+
 TDesktopKeyFile::TDesktopKeyFile(const std::string& text) {
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    lines_.push_back(text.substr(start, end - start));
+    lines_.emplace_back(text.substr(start, end - start));
     start = end + 1;
   }
 }
 
 bool TDesktopKeyFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  *this = TDesktopKeyFile(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-  return bool(in) || in.eof();
+  std::string text;
+  const bool read = ReadOwnFile(path, text);
+  *this = TDesktopKeyFile(text);
+  return read || errno == ENOENT;
 }
 
 int TDesktopKeyFile::Find(const std::string& group, const std::string& key) const {
   bool inGroup = false;
-  std::string name;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (GroupName(lines_[i], name)) inGroup = name == group;
-    else if (inGroup && KeyName(lines_[i], name) && name == key) return int(i);
+    if (lines_[i].Group) inGroup = lines_[i].Name == group;
+    else if (inGroup && lines_[i].Key && lines_[i].Name == key) return int(i);
   }
   return -1;
 }
 
 bool TDesktopKeyFile::HasGroup(const std::string& group) const {
-  std::string name;
-  for (const std::string& line : lines_)
-    if (GroupName(line, name) && name == group) return true;
+  for (const TLine& line : lines_)
+    if (line.Group && line.Name == group) return true;
   return false;
 }
 
 std::string TDesktopKeyFile::Get(const std::string& group, const std::string& key, const std::string& def) const {
   const int index = Find(group, key);
   if (index < 0) return def;
-  const std::string& line = lines_[size_t(index)];
+  const std::string& line = lines_[size_t(index)].Text;
   return Trim(line.substr(line.find('=') + 1));
 }
 
 void TDesktopKeyFile::Set(const std::string& group, const std::string& key, const std::string& value) {
-  const std::string line = key + "=" + value;
+  TLine line(key + "=" + value);
   const int index = Find(group, key);
   if (index >= 0) {
-    lines_[size_t(index)] = line;
+    lines_[size_t(index)] = std::move(line);
     return;
   }
   int last = -1;
   bool inGroup = false;
-  std::string name;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (GroupName(lines_[i], name)) inGroup = name == group;
-    if (inGroup && !Trim(lines_[i]).empty()) last = int(i);
+    if (lines_[i].Group) inGroup = lines_[i].Name == group;
+    if (inGroup && !lines_[i].Blank) last = int(i);
   }
   if (last >= 0) {
-    lines_.insert(lines_.begin() + last + 1, line);
+    lines_.insert(lines_.begin() + last + 1, std::move(line));
     return;
   }
-  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.push_back("");
-  lines_.push_back("[" + group + "]");
-  lines_.push_back(line);
+  if (!lines_.empty() && !lines_.back().Blank) lines_.emplace_back("");
+  lines_.emplace_back("[" + group + "]");
+  lines_.push_back(std::move(line));
 }
 
 void TDesktopKeyFile::Remove(const std::string& group, const std::string& key) {
-  for (int index = Find(group, key); index >= 0; index = Find(group, key)) lines_.erase(lines_.begin() + index);
+  bool inGroup = false;
+  size_t kept = 0;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].Group) inGroup = lines_[i].Name == group;
+    else if (inGroup && lines_[i].Key && lines_[i].Name == key) continue;
+    if (kept != i) lines_[kept] = std::move(lines_[i]);
+    ++kept;
+  }
+  lines_.erase(lines_.begin() + long(kept), lines_.end());
 }
 
 std::string TDesktopKeyFile::Text() const {
+  size_t size = 0;
+  for (const TLine& line : lines_) size += line.Text.size() + 1;
   std::string text;
-  for (const std::string& line : lines_) text += line + "\n";
+  text.reserve(size);
+  for (const TLine& line : lines_) text.append(line.Text).append("\n");
   return text;
 }
 

@@ -13,7 +13,8 @@ class TDesktopKeyFile {
   TDesktopKeyFile() = default;
   explicit TDesktopKeyFile(const std::string& text);
 
-  // Reads the file; false when it is missing or unreadable (the key file is then empty).
+  // Reads the file; a missing one is an empty key file. False with errno set when something
+  // is there that is not read: no regular file, larger than kOwnFileMaxBytes, unreadable.
   bool Load(const std::string& path);
 
   bool HasGroup(const std::string& group) const;
@@ -28,10 +29,20 @@ class TDesktopKeyFile {
   std::string Text() const;
 
  private:
+  // A line with what it is worked out once, so that look-ups never scan a long line again.
+  struct TLine {
+    explicit TLine(std::string text);
+    std::string Text;
+    bool Group = false;  // a "[name]" header
+    bool Key = false;    // a "key=value" line
+    bool Blank = true;   // nothing but blanks
+    std::string Name;    // of the group or the key
+  };
+
   // Index of the first key line, or -1.
   int Find(const std::string& group, const std::string& key) const;
 
-  std::vector<std::string> lines_;
+  std::vector<TLine> lines_;
 };
 
 // The items of a list value ("a;b;c;"), empty items skipped; and back, each item followed by ";".

@@ -1,11 +1,10 @@
 #include "base/ini_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
 #include "base/ascii_fold.h"
 #include "base/atomic_file.h"
+#include "base/own_file.h"
 #include "base/read_number.h"
 #include "base/text_lines.h"
 
@@ -42,21 +41,26 @@ bool KeyName(const std::string& line, std::string& key) {
 
 bool TIniFile::SameName(const std::string& a, const std::string& b) { return SameTextFoldingAscii(a, b); }
 
+TIniFile::TLine::TLine(std::string text) : Text(std::move(text)) {
+  Section = SectionName(Text, Name);
+  Key = !Section && KeyName(Text, Name);
+  Blank = Text.find_first_not_of(" \t") == std::string::npos;
+}
+
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
-  // Only a regular file is read: reading a folder of that name would throw.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(fileName_, error)) return;
-  std::ifstream in(fileName_, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  lines_ = SplitLines(text);
+  std::string text;
+  if (!ReadOwnFile(fileName_, text)) {
+    if (errno != ENOENT) unreadError_ = errno;
+    return;
+  }
+  for (std::string& line : SplitLines(text)) lines_.emplace_back(std::move(line));
 }
 
 int TIniFile::FindKey(const std::string& section, const std::string& key) const {
   bool inSection = false;
-  std::string name;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (SectionName(lines_[i], name)) inSection = SameName(name, section);
-    else if (inSection && KeyName(lines_[i], name) && SameName(name, key)) return int(i);
+    if (lines_[i].Section) inSection = SameName(lines_[i].Name, section);
+    else if (inSection && lines_[i].Key && SameName(lines_[i].Name, key)) return int(i);
   }
   return -1;
 }
@@ -64,10 +68,9 @@ int TIniFile::FindKey(const std::string& section, const std::string& key) const 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
   std::vector<std::string> keys;
   bool inSection = false;
-  std::string name;
-  for (const std::string& line : lines_) {
-    if (SectionName(line, name)) inSection = SameName(name, section);
-    else if (inSection && KeyName(line, name)) keys.push_back(name);
+  for (const TLine& line : lines_) {
+    if (line.Section) inSection = SameName(line.Name, section);
+    else if (inSection && line.Key) keys.push_back(line.Name);
   }
   return keys;
 }
@@ -75,7 +78,7 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
   const int index = FindKey(section, key);
   if (index < 0) return def;
-  const std::string& line = lines_[size_t(index)];
+  const std::string& line = lines_[size_t(index)].Text;
   return Trim(line, line.find('=') + 1, line.size());
 }
 
@@ -86,25 +89,24 @@ long TIniFile::ReadInteger(const std::string& section, const std::string& key, l
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  const std::string line = key + "=" + value;
+  TLine line(key + "=" + value);
   const int index = FindKey(section, key);
   if (index >= 0) {
-    lines_[size_t(index)] = line;
+    lines_[size_t(index)] = std::move(line);
     return;
   }
   // After the last line of the section that is not empty, or a new section at the end.
   int last = -1;
   bool inSection = false;
-  std::string name;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (SectionName(lines_[i], name)) inSection = SameName(name, section);
-    if (inSection && !Trim(lines_[i], 0, lines_[i].size()).empty()) last = int(i);
+    if (lines_[i].Section) inSection = SameName(lines_[i].Name, section);
+    if (inSection && !lines_[i].Blank) last = int(i);
   }
   if (last < 0) {
-    lines_.push_back("[" + section + "]");
-    lines_.push_back(line);
+    lines_.emplace_back("[" + section + "]");
+    lines_.push_back(std::move(line));
   } else {
-    lines_.insert(lines_.begin() + last + 1, line);
+    lines_.insert(lines_.begin() + last + 1, std::move(line));
   }
 }
 
@@ -113,9 +115,16 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
 }
 
 bool TIniFile::UpdateFile() const {
+  if (unreadError_ != 0) {
+    errno = unreadError_;
+    return false;
+  }
+  size_t size = 0;
+  for (const TLine& line : lines_) size += line.Text.size() + 2;
   std::string text;
-  for (const std::string& line : lines_) text += line + "\r\n";
-  return WriteFileAtomically(fileName_, text.data(), text.size());
+  text.reserve(size);
+  for (const TLine& line : lines_) text.append(line.Text).append("\r\n");
+  return WriteOwnFile(fileName_, text.data(), text.size());
 }
 
 }  // namespace lumora

@@ -11,7 +11,9 @@ namespace lumora {
 
 class TIniFile {
  public:
-  // Reads the file when it exists; a missing or unreadable file is an empty one.
+  // Reads the file when it exists; a missing or unreadable file is an empty one. Only a
+  // regular file of at most kOwnFileMaxBytes is read; anything else at the name (a FIFO, a
+  // device, a larger file) is never written over either: UpdateFile then fails.
   explicit TIniFile(std::string fileName);
 
   const std::string& FileName() const { return fileName_; }
@@ -26,18 +28,31 @@ class TIniFile {
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, long value);
 
-  // Replaces the file with the text; false when it cannot be written (the old file stays).
+  // Replaces the file with the text; false with errno set when it cannot be written, or when
+  // what stands at the name was not read (the old file stays).
   bool UpdateFile() const;
 
   // Names compare with the ASCII letters folded.
   static bool SameName(const std::string& a, const std::string& b);
 
  private:
+  // A line as read, with what it is worked out once: every look-up passes every line, and a
+  // long line must not be scanned again each time.
+  struct TLine {
+    explicit TLine(std::string text);
+    std::string Text;
+    bool Section = false;  // a "[name]" header
+    bool Key = false;      // a "key=value" line
+    bool Blank = true;     // nothing but blanks
+    std::string Name;      // of the section or the key
+  };
+
   // Index of the line holding the key inside the section, or -1.
   int FindKey(const std::string& section, const std::string& key) const;
 
   std::string fileName_;
-  std::vector<std::string> lines_;
+  std::vector<TLine> lines_;
+  int unreadError_ = 0;  // errno of a file that was there but not read
 };
 
 }  // namespace lumora

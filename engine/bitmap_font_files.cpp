@@ -1,11 +1,12 @@
 // Reading the bitmap font files, with the fallbacks to the built-in 16-dot set.
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
+#include "base/own_file.h"
 #include "engine/bitmap_font.h"
 #include "engine/bitmap_font_state.h"
 
@@ -20,22 +21,22 @@ TBitmapFontState& FontState() {
 
 namespace {
 
-// Size of a regular file, or -1 when there is none to read.
-long RegularFileSize(const std::string& path) {
+bool IsRegularFile(const std::string& path) {
   std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return -1;
-  const auto size = std::filesystem::file_size(path, error);
-  return error ? -1 : long(size);
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
-// Up to `limit` bytes from the start of the file; false when it cannot be read.
-bool ReadPrefix(const std::string& path, size_t limit, std::vector<unsigned char>& bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  bytes.resize(limit);
-  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(limit));
-  bytes.resize(size_t(file.gcount()));
-  return !file.bad();
+enum class TFontRead { Missing, Read, Refused };
+
+// The bytes of a font file. Only a regular file is read: anything else at the name (a FIFO, a
+// device) counts as missing; a file too large or unreadable is refused.
+TFontRead ReadFontFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  std::string text;
+  if (!path.empty() && ReadOwnFile(path, text)) {
+    bytes.assign(text.begin(), text.end());
+    return TFontRead::Read;
+  }
+  return !path.empty() && (errno == EFBIG || errno == EIO) ? TFontRead::Refused : TFontRead::Missing;
 }
 
 void GlyphsChanged() { ++FontState().generation; }
@@ -89,12 +90,10 @@ void SplitJamoFile(const TJamoLayout& layout, const std::vector<unsigned char>& 
 bool LoadGlyphFile(const std::string& path, TGlyphArray& role, TGlyphArray (*builtin)(), int glyphs, int glyphBytes16,
                    int glyphBytes24) {
   const int glyphBytes = BitmapFont24 ? glyphBytes24 : glyphBytes16;
-  const long size = RegularFileSize(path);
-  if (size < 0) return UseBuiltin(role, builtin);
   TGlyphArray loaded{glyphBytes, {}};
-  if (size != long(glyphs) * glyphBytes || !ReadPrefix(path, size_t(size), loaded.bytes) ||
-      loaded.bytes.size() != size_t(size))
-    return UseBuiltinSet();
+  const TFontRead read = ReadFontFile(path, loaded.bytes);
+  if (read == TFontRead::Missing) return UseBuiltin(role, builtin);
+  if (read == TFontRead::Refused || loaded.bytes.size() != size_t(glyphs) * size_t(glyphBytes)) return UseBuiltinSet();
   role = std::move(loaded);
   GlyphsChanged();
   return true;
@@ -104,11 +103,11 @@ bool LoadGlyphFile(const std::string& path, TGlyphArray& role, TGlyphArray (*bui
 
 bool LoadJamoFont(const std::string& path) {
   TBitmapFontState& state = FontState();
-  const long size = RegularFileSize(path);
-  if (size < 0) return UseBuiltin(state.jamo, BuiltinJamo);
-  const TJamoLayout* layout = FindJamoLayout(size, BitmapFont24);
   std::vector<unsigned char> file;
-  if (!layout || !ReadPrefix(path, size_t(size), file) || file.size() != size_t(size)) return UseBuiltinSet();
+  const TFontRead read = ReadFontFile(path, file);
+  if (read == TFontRead::Missing) return UseBuiltin(state.jamo, BuiltinJamo);
+  const TJamoLayout* layout = read == TFontRead::Read ? FindJamoLayout(long(file.size()), BitmapFont24) : nullptr;
+  if (!layout) return UseBuiltinSet();
   SplitJamoFile(*layout, file, state.jamo);
   GlyphsChanged();
   return true;
@@ -152,7 +151,7 @@ int LoadBitmapFonts(const std::string& jamoPath, const std::string& halfWidthPat
 
 int SetHanjaFont(const std::string& path) {
   TBitmapFontState& state = FontState();
-  const bool exists = RegularFileSize(path) >= 0;
+  const bool exists = IsRegularFile(path);
   state.hanjaPath = exists ? path : std::string();
   // Another file may hold glyphs of another size: read it afresh at the next Hanja.
   state.hanjaFile = THanjaFile::NotRead;
@@ -168,7 +167,8 @@ const TGlyphArray* HanjaFileGlyphs() {
     const int glyphBytes = BitmapFont24 ? kFullGlyphBytes24 : kFullGlyphBytes16;
     TGlyphArray file{glyphBytes, {}};
     // A short file keeps the glyphs it has; the others give glyph 0.
-    if (!state.hanjaPath.empty() && ReadPrefix(state.hanjaPath, size_t(kHanjaGlyphs) * glyphBytes, file.bytes)) {
+    if (ReadFontFile(state.hanjaPath, file.bytes) == TFontRead::Read) {
+      file.bytes.resize(std::min(file.bytes.size(), size_t(kHanjaGlyphs) * size_t(glyphBytes)));
       state.hanja = std::move(file);
       state.hanjaFile = THanjaFile::InMemory;
     }

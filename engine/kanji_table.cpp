@@ -1,9 +1,8 @@
 #include "engine/kanji_table.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "base/own_file.h"
 #include "engine/han_code.h"
 #include "engine/program_home.h"
 
@@ -126,11 +125,9 @@ std::unique_ptr<TKanjiTable> TKanjiTable::Parse(const unsigned char* data, size_
 }
 
 std::unique_ptr<TKanjiTable> TKanjiTable::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return nullptr;
-  return Parse(bytes.data(), bytes.size());
+  std::string bytes;
+  if (!ReadOwnFile(path, bytes)) return nullptr;
+  return Parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 bool TKanjiTable::HoldsShiftJis(unsigned code) const { return Group::Search(groups_, 0, 0, code) >= 0; }

@@ -1,6 +1,8 @@
 #include "engine/program_home.h"
 
+#include <pwd.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,12 +20,28 @@ std::string ExecutableFolder() {
   return error ? std::string() : exe.parent_path().string();
 }
 
+}  // namespace
+
+std::string UserHome() {
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/')
+    return found->pw_dir;
+  return std::string();
+}
+
+namespace {
+
 std::string ConfigFolder() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   // A relative XDG_CONFIG_HOME is invalid for desktops and must be ignored.
   if (xdg && xdg[0] == '/') return std::string(xdg) + "/lumora";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/lumora";
+  const std::string home = UserHome();
+  return home.empty() ? home : home + "/.config/lumora";
 }
 
 // The spelling on disk of `name` in `folder`, as a full path, or "". The name may hold
@@ -58,10 +76,15 @@ std::string ProgramHome() {
   if (home && *home) return home;
   const std::string exeFolder = ExecutableFolder();
   if (!exeFolder.empty() && !FindNameIgnoringCase(exeFolder, kPortableMarker).empty()) return exeFolder;
-  const std::string config = ConfigFolder();
+  return ConfigFolder();
+}
+
+bool MakeProgramHome() {
+  const std::string home = ProgramHome();
+  if (home.empty()) return false;
   std::error_code error;
-  fs::create_directories(config, error);
-  return config;
+  fs::create_directories(home, error);
+  return fs::is_directory(home, error);
 }
 
 std::string FindNameIgnoringCase(const std::string& folder, const std::string& name) {
@@ -76,6 +99,7 @@ std::string FindNameIgnoringCase(const std::string& folder, const std::string& n
 
 std::string HomeFilePath(const std::string& name) {
   const std::string home = ProgramHome();
+  if (home.empty()) return home;
   const std::string path = FoundIn(home, name);
   return path.empty() ? home + "/" + name : path;
 }
@@ -85,7 +109,8 @@ std::string ExeDirPath(const std::string& name) {
     const std::string path = FoundIn(folder, name);
     if (!path.empty()) return path;
   }
-  return ProgramHome() + "/" + name;
+  const std::string home = ProgramHome();
+  return home.empty() ? home : home + "/" + name;
 }
 
 }  // namespace lumora

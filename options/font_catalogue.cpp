@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/own_file.h"
 #include "engine/bitmap_font.h"
 #include "engine/program_home.h"
 
@@ -74,14 +73,13 @@ std::vector<std::string> FontsOfKind(const std::vector<std::string>& files, cons
 // installed data folder is copied there first so that none of its lines are lost.
 bool WritableCatalogue(const TFontLists& lists, std::string& path) {
   const std::string home = ProgramHome();
+  if (home.empty()) return false;
   const std::string name = CatalogueName(lists.Dot24);
   const std::string found = FindNameIgnoringCase(home, name);
   path = home + "/" + (found.empty() ? name : found);
-  std::error_code error;
-  if (!found.empty() || lists.Catalogue.empty() || !fs::is_regular_file(lists.Catalogue, error)) return true;
-  std::ifstream in(lists.Catalogue, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return WriteFileAtomically(path, bytes.data(), bytes.size());
+  std::string bytes;
+  if (!found.empty() || lists.Catalogue.empty() || !ReadOwnFile(lists.Catalogue, bytes)) return true;
+  return WriteOwnFile(path, bytes.data(), bytes.size());
 }
 
 bool WriteKinds(const TFontLists& lists, int firstKind, int lastKind) {

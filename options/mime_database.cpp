@@ -8,11 +8,11 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "base/own_file.h"
 #include "base/read_number.h"
+#include "base/text_lines.h"
 #include "options/xdg_folders.h"
 
 extern char** environ;
@@ -25,9 +25,11 @@ constexpr int kMimeUpdateSeconds = 30;
 
 std::string MimeFolder() { return DataHome() + "/mime"; }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The lines of a file of the MIME database; none when it is not a regular file to read.
+std::vector<std::string> DatabaseLines(const std::string& path) {
+  std::string text;
+  ReadOwnFile(path, text);
+  return SplitLines(text);
 }
 
 // The type the MIME database gives a file "x.<extension>" by its name alone (the heaviest
@@ -37,8 +39,7 @@ std::string KnownType(const std::string& extension) {
   std::string best;
   long bestWeight = -1;
   for (const std::string& folder : DataFolders()) {
-    std::ifstream globs(folder + "/mime/globs2");
-    for (std::string line; std::getline(globs, line);) {
+    for (const std::string& line : DatabaseLines(folder + "/mime/globs2")) {
       if (line.empty() || line[0] == '#') continue;
       const size_t first = line.find(':');
       const size_t second = first == std::string::npos ? first : line.find(':', first + 1);
@@ -69,8 +70,7 @@ bool IsTextType(const std::string& type) {
     if (current.rfind("text/", 0) == 0) return true;
     if (!seen.insert(current).second) continue;
     for (const std::string& folder : DataFolders()) {
-      std::ifstream subclasses(folder + "/mime/subclasses");
-      for (std::string line; std::getline(subclasses, line);) {
+      for (const std::string& line : DatabaseLines(folder + "/mime/subclasses")) {
         const size_t blank = line.find(' ');
         if (blank != std::string::npos && line.substr(0, blank) == current) pending.push_back(line.substr(blank + 1));
       }
@@ -135,7 +135,8 @@ std::string TypeOf(const std::string& extension) {
 
 std::set<std::string> PackageExtensions() {
   std::set<std::string> extensions;
-  const std::string text = ReadAll(MimePackagePath());
+  std::string text;
+  ReadOwnFile(MimePackagePath(), text);
   const std::string open = "<glob pattern=\"*.";
   for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
     at += open.size();

@@ -73,14 +73,8 @@ TShellMessage WriteAll(const std::vector<TPendingFile>& files) {
     if (!WritableFolder(folder)) return CannotWrite(folder);
   }
   for (const TPendingFile& file : files)
-    if (!WriteFileAtomically(file.Path, file.Text.data(), file.Text.size())) return CannotWrite(file.Path);
+    if (!WriteOwnFile(file.Path, file.Text.data(), file.Text.size())) return CannotWrite(file.Path);
   return {};
-}
-
-TDesktopKeyFile LoadKeyFile(const std::string& path) {
-  TDesktopKeyFile file;
-  file.Load(path);
-  return file;
 }
 
 // ---------------------------------------------------------------- outside text
@@ -210,7 +204,8 @@ TShellState ReadShellState() {
   state.View = Exists(EntryPath(kViewId));
   state.Memo = Exists(EntryPath(kEditId));
   if (!Exists(EntryPath(kClassId))) return state;
-  const TDesktopKeyFile mimeApps = LoadKeyFile(MimeAppsPath());
+  TDesktopKeyFile mimeApps;
+  mimeApps.Load(MimeAppsPath());
   for (int box = 0; box < kOtherExtensionBox; ++box) {
     bool all = true;
     for (const std::string& extension : kBoxExtensions[size_t(box)])
@@ -229,13 +224,16 @@ TShellMessage RegisterShellMenu(bool view, bool memo, const std::string& program
   }
   std::vector<TPendingFile> files;
   if (view) {
-    TDesktopKeyFile entry = LoadKeyFile(EntryPath(kViewId));
+    // A file that is there but cannot be read is never written over.
+    TDesktopKeyFile entry;
+    if (!entry.Load(EntryPath(kViewId))) return CannotWrite(EntryPath(kViewId));
     SetDesktopEntry(entry, kViewName, ExecLine(programPath));
     entry.Set(kEntryGroup, "MimeType", kAnyFile);
     files.push_back({EntryPath(kViewId), entry.Text()});
   }
   if (memo) {
-    TDesktopKeyFile entry = LoadKeyFile(EntryPath(kEditId));
+    TDesktopKeyFile entry;
+    if (!entry.Load(EntryPath(kEditId))) return CannotWrite(EntryPath(kEditId));
     SetDesktopEntry(entry, kEditName, ExecLine(editorPath));
     entry.Set(kEntryGroup, "MimeType", kAnyFile);
     files.push_back({EntryPath(kEditId), entry.Text()});
@@ -261,8 +259,10 @@ TShellMessage RegisterExtensions(const TExtensionBoxes& boxes, const std::string
   std::vector<TPendingFile> files;
   std::set<std::string> packaged = PackageExtensions();
   bool packageChanged = false;
-  TDesktopKeyFile mimeApps = LoadKeyFile(MimeAppsPath());
-  TDesktopKeyFile entry = LoadKeyFile(EntryPath(kClassId));
+  TDesktopKeyFile mimeApps;
+  if (!mimeApps.Load(MimeAppsPath())) return CannotWrite(MimeAppsPath());
+  TDesktopKeyFile entry;
+  if (!entry.Load(EntryPath(kClassId))) return CannotWrite(EntryPath(kClassId));
   std::vector<std::string> classTypes = SplitDesktopList(entry.Get(kEntryGroup, "MimeType"));
   const std::vector<std::string> extensions = BoxExtensions(boxes, otherExtension);
   for (const std::string& extension : extensions) {
@@ -288,8 +288,10 @@ TShellMessage RegisterExtensions(const TExtensionBoxes& boxes, const std::string
 
 TShellMessage RemoveExtensions(const TExtensionBoxes& boxes, const std::string& otherExtension) {
   if (TShellMessage refused = CheckOther(boxes[kOtherExtensionBox], otherExtension); !refused.Ok()) return refused;
-  TDesktopKeyFile mimeApps = LoadKeyFile(MimeAppsPath());
-  TDesktopKeyFile entry = LoadKeyFile(EntryPath(kClassId));
+  TDesktopKeyFile mimeApps;
+  if (!mimeApps.Load(MimeAppsPath())) return CannotWrite(MimeAppsPath());
+  TDesktopKeyFile entry;
+  if (!entry.Load(EntryPath(kClassId))) return CannotWrite(EntryPath(kClassId));
   std::vector<std::string> classTypes = SplitDesktopList(entry.Get(kEntryGroup, "MimeType"));
   bool changed = false;
   for (const std::string& extension : BoxExtensions(boxes, otherExtension)) {

@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "base/split.h"
+#include "engine/program_home.h"
 
 namespace lumora {
 namespace {
 
+// "" when there is no home folder to put it under.
 std::string XdgFolder(const char* variable, const char* fallback) {
   const char* value = std::getenv(variable);
   if (value && value[0] == '/') return value;
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + fallback;
+  const std::string home = UserHome();
+  return home.empty() ? home : home + fallback;
 }
 
 }  // namespace

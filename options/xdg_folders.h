@@ -1,5 +1,6 @@
 // The user's freedesktop folders: $XDG_DATA_HOME and $XDG_CONFIG_HOME, or their defaults under
-// $HOME when unset or not absolute, and the system's data folders of $XDG_DATA_DIRS.
+// the home folder when unset or not absolute ("" without a home folder), and the system's
+// data folders of $XDG_DATA_DIRS.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "reading/bookmarks.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "base/atomic_file.h"
@@ -48,17 +49,19 @@ bool SplitBookmarkValue(const std::string& value, TBookmark& bookmark) {
   return true;
 }
 
-TCmdLine LoadBookmarks(const std::string& file) {
+bool LoadBookmarks(const std::string& file, TCmdLine& list) {
   TCmdLine raw(kBookmarkCapacity);
-  raw.LoadFile(BookmarkFilePath(file));
-  TCmdLine result(kBookmarkCapacity);
+  const bool read = raw.LoadFile(BookmarkFilePath(file));
+  const int error = errno;
+  list.Clear();
   for (int i = 0; i < raw.Count(); ++i) {
     const std::string& value = raw.Value(i);
     const size_t first = value.find(kBookmarkSeparator);
     const size_t second = first == std::string::npos ? first : value.find(kBookmarkSeparator, first + 1);
-    if (second != std::string::npos) result.SetValue(value.substr(0, second), value);
+    if (second != std::string::npos) list.SetValue(value.substr(0, second), value);
   }
-  return result;
+  errno = error;
+  return read;
 }
 
 bool SaveBookmarks(const std::string& file, TCmdLine& list) {
@@ -72,18 +75,22 @@ bool StorableBookmark(const TBookmark& bookmark) {
          bookmark.Text.find_first_of(kLineEnds, 0, 3) == std::string::npos;
 }
 
-bool AddBookmark(const TBookmark& bookmark) {
-  if (!StorableBookmark(bookmark)) return false;
-  TCmdLine list = LoadBookmarks(kDefaultBookmarkFile);
+TBookmarkAdd AddBookmark(const TBookmark& bookmark) {
+  if (!StorableBookmark(bookmark)) return TBookmarkAdd::Refused;
+  TCmdLine list(kBookmarkCapacity);
+  // A file that is there but not read is not written over with this one bookmark.
+  if (!LoadBookmarks(kDefaultBookmarkFile, list) && errno != ENOENT) return TBookmarkAdd::NotWritten;
   const int count = list.Count();
   // A full list refuses the bookmark and the file stays as it is.
-  if (list.SetValue(BookmarkIdentity(bookmark.Path, bookmark.Offset), BookmarkValue(bookmark)) == 0) return false;
-  SaveBookmarks(kDefaultBookmarkFile, list);
-  return list.Count() != count;
+  if (list.SetValue(BookmarkIdentity(bookmark.Path, bookmark.Offset), BookmarkValue(bookmark)) == 0)
+    return TBookmarkAdd::Refused;
+  if (!SaveBookmarks(kDefaultBookmarkFile, list)) return TBookmarkAdd::NotWritten;
+  return list.Count() != count ? TBookmarkAdd::Added : TBookmarkAdd::Replaced;
 }
 
 std::vector<TBookmark> ReadBookmarkRows(const std::string& file) {
-  const TCmdLine list = LoadBookmarks(file);
+  TCmdLine list(kBookmarkCapacity);
+  LoadBookmarks(file, list);
   std::vector<TBookmark> rows;
   TBookmark row;
   for (int i = 0; i < list.Count(); ++i)
@@ -95,7 +102,7 @@ bool WriteBookmarkRows(const std::string& file, const std::vector<TBookmark>& ro
   std::string text;
   int k = 0;
   for (const TBookmark& row : rows) text += "Book" + std::to_string(++k) + "=" + BookmarkValue(row) + "\r\r\n";
-  return WriteFileAtomically(BookmarkFilePath(file), text.data(), text.size());
+  return WriteOwnFile(BookmarkFilePath(file), text.data(), text.size());
 }
 
 int FirstTextLine(const TLumDocument& document, int line) {

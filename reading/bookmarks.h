@@ -30,16 +30,20 @@ std::string BookmarkValue(const TBookmark& bookmark);
 // Splits a stored value; false when it lacks the two separators.
 bool SplitBookmarkValue(const std::string& value, TBookmark& bookmark);
 
-// The bookmarks of a file keyed by identity (path by bytes, then the offset's digits as text).
-TCmdLine LoadBookmarks(const std::string& file);
+// The bookmarks of a file keyed by identity (path by bytes, then the offset's digits as text);
+// false with errno set when the file cannot be read (ReadOwnFile), the list then empty.
+bool LoadBookmarks(const std::string& file, TCmdLine& list);
 // Numbers the entries Book1, Book2, ... and writes them with LF line ends.
 bool SaveBookmarks(const std::string& file, TCmdLine& list);
 // False when the path or the text holds a byte that ends a line of the file (CR, LF or NUL):
 // written, it would break the file into lines that pose as other bookmarks.
 bool StorableBookmark(const TBookmark& bookmark);
-// Adds to the default file; true when new, false when it replaced one, or when the list is
-// full or the bookmark is not storable (then the file is left as it is).
-bool AddBookmark(const TBookmark& bookmark);
+// What adding a bookmark did: a new one, one for the same place replaced, none because the
+// list is full or the bookmark is not storable, or none because the file cannot be read or
+// written (a FIFO, a device, too large, no room: the file is left as it is, errno says why).
+enum class TBookmarkAdd { Added, Replaced, Refused, NotWritten };
+// Adds to the default file.
+TBookmarkAdd AddBookmark(const TBookmark& bookmark);
 
 // The rows of the bookmark window, in identity order.
 std::vector<TBookmark> ReadBookmarkRows(const std::string& file);

@@ -1,10 +1,9 @@
 #include "reading/cmd_line.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "base/atomic_file.h"
+#include "base/own_file.h"
 
 namespace lumora {
 namespace {
@@ -58,9 +57,9 @@ void TCmdLine::LoadText(const std::string& text) {
 }
 
 bool TCmdLine::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  LoadText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  std::string text;
+  if (!ReadOwnFile(path, text)) return false;
+  LoadText(text);
   return true;
 }
 
@@ -68,7 +67,7 @@ bool TCmdLine::SaveFile(const std::string& path) const {
   std::string text;
   for (const auto& [key, value] : entries_)
     if (!value.empty()) text += key + "=" + value + "\n";
-  return WriteFileAtomically(path, text.data(), text.size());
+  return WriteOwnFile(path, text.data(), text.size());
 }
 
 }  // namespace lumora

@@ -1,12 +1,12 @@
 #include "reading/find_history.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "base/ascii_fold.h"
 #include "base/atomic_file.h"
+#include "base/own_file.h"
 #include "base/text_lines.h"
+#include "reading/find_text.h"
 
 namespace lumora {
 namespace {
@@ -28,19 +28,25 @@ int TFindHistory::Add(const std::string& word) {
   return 0;
 }
 
-void TFindHistory::LoadText(const std::string& text) { items_ = SplitLines(text); }
+void TFindHistory::LoadText(const std::string& text) {
+  items_ = SplitLines(text);
+  // A word longer than a typed word may be is none the window can search for.
+  items_.erase(std::remove_if(items_.begin(), items_.end(),
+                              [](const std::string& item) { return item.size() > size_t(kSearchWordMax); }),
+               items_.end());
+}
 
 bool TFindHistory::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  LoadText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  std::string text;
+  if (!ReadOwnFile(path, text)) return false;
+  LoadText(text);
   return true;
 }
 
 bool TFindHistory::Save(const std::string& path) const {
   std::string text;
   for (const std::string& item : items_) text += item + "\r\n";
-  return WriteFileAtomically(path, text.data(), text.size());
+  return WriteOwnFile(path, text.data(), text.size());
 }
 
 std::string TFindHistory::Complete(const std::string& typed) const {

@@ -18,7 +18,8 @@ class TFindHistory {
   // word's index, 0, or -1 for an empty word (nothing changes).
   int Add(const std::string& word);
 
-  // Takes every line of the file as an item, in file order. False when it cannot be read.
+  // Takes every line of the file as an item, in file order, but for lines longer than a
+  // search word may be (kSearchWordMax). False when it cannot be read (ReadOwnFile).
   bool Load(const std::string& path);
   void LoadText(const std::string& text);
   // Replaces the file with the items; false when it cannot be written.

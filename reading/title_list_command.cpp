@@ -1,6 +1,7 @@
 #include "reading/title_list_command.h"
 
 #include "base/ini_file.h"
+#include "base/quoted_name.h"
 #include "engine/display_line.h"
 #include "engine/kanji_table.h"
 #include "engine/lum_document.h"
@@ -13,7 +14,7 @@ int PrintTitleList(const std::string& fileName, std::FILE* out, const std::strin
   TLumDocument::JisFileExist = SharedKanjiTable() != nullptr;
   TLumDocument document;
   const int loaded = document.LoadFromFile(fileName, -1, -1);
-  const std::string& name = shownName.empty() ? fileName : shownName;
+  const std::string name = shownName.empty() ? QuotedName(fileName) : shownName;
   if (loaded == 0) {
     std::fprintf(stderr, "Cannot open this file. %s: %s\n", name.c_str(), document.LoadError.c_str());
     return 1;

@@ -8,7 +8,7 @@ namespace lumora {
 
 // 0 done; 1 the file cannot be opened ("Cannot open this file. NAME: REASON" on stderr) or
 // the output not written; 2 a binary file ("This file type is Binary format. NAME").
-// Messages name the file shownName (fileName when empty). Uses "ListType.Ini" of the
+// Messages name the file shownName (fileName quoted when empty). Uses "ListType.Ini" of the
 // program home.
 int PrintTitleList(const std::string& fileName, std::FILE* out, const std::string& shownName = "");
 

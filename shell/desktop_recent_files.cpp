@@ -2,8 +2,12 @@
 
 #include <glib.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <memory>
+
+#include "base/atomic_file.h"
+#include "base/own_file.h"
+#include "options/xdg_folders.h"
 
 namespace lumora {
 namespace {
@@ -25,32 +29,37 @@ struct TBookmarkFree {
 }  // namespace
 
 std::string DesktopRecentFilesPath() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data == '/') return std::string(data) + "/recently-used.xbel";
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.local/share/recently-used.xbel";
+  const std::string data = DataHome();
+  return data.empty() ? data : data + "/recently-used.xbel";
 }
 
 bool AddDesktopRecentFile(const std::string& path, const std::string& mimeType) {
   TGString uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
   if (!uri) return false;
   const std::string list = DesktopRecentFilesPath();
+  if (list.empty()) return false;
   std::unique_ptr<GBookmarkFile, TBookmarkFree> bookmarks(g_bookmark_file_new());
   GError* error = nullptr;
-  if (!g_bookmark_file_load_from_file(bookmarks.get(), list.c_str(), &error)) {
+  // Read as a file of our own: a FIFO or a device in its place is left alone.
+  std::string text;
+  if (ReadOwnFile(list, text)) {
+    if (!g_bookmark_file_load_from_data(bookmarks.get(), text.data(), text.size(), &error)) {
+      g_error_free(error);
+      return false;  // the user's list, damaged: not ours to replace
+    }
+  } else {
     // Only a list that is not there yet may be started afresh; anything else is the user's.
-    const bool missing = g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
-    g_error_free(error);
-    if (!missing) return false;
+    if (errno != ENOENT) return false;
     TGString folder(g_path_get_dirname(list.c_str()));
     if (g_mkdir_with_parents(folder.get(), 0700) != 0) return false;
   }
   g_bookmark_file_set_mime_type(bookmarks.get(), uri.get(), mimeType.c_str());
   // Adding the application also sets the visit and modification times of the entry.
   g_bookmark_file_add_application(bookmarks.get(), uri.get(), kApplicationName, kApplicationExec);
-  const bool written = g_bookmark_file_to_file(bookmarks.get(), list.c_str(), &error);
-  if (!written) g_error_free(error);
-  return written;
+  gsize size = 0;
+  TGString data(g_bookmark_file_to_data(bookmarks.get(), &size, nullptr));
+  // Every file the user opened anywhere: readable by the user alone, as the desktop keeps it.
+  return data && WriteOwnFile(list, data.get(), size, 0600);
 }
 
 }  // namespace lumora

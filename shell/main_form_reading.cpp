@@ -56,8 +56,8 @@ void TMainForm::AddBookMark() {
     TellUnstorableBookmark(this);
     return;
   }
-  AddBookmark(bookmark);
-  ShowFlashMessage(LangText("책갈피를 추가했습니다.", "Added BookMark"), 500);
+  if (AddBookmark(bookmark) == TBookmarkAdd::NotWritten) TellBookmarkNotWritten(this);
+  else ShowFlashMessage(LangText("책갈피를 추가했습니다.", "Added BookMark"), 500);
 }
 
 void TMainForm::ShowTitleList() {

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/atomic_file.h"
 #include "base/ini_file.h"
+#include "engine/program_home.h"
 #include "shell/command_line_path.h"
+#include "shell/desktop_recent_files.h"
 #include "shell/instance_channel.h"
 #include "shell/lum_exec.h"
 #include "shell/main_form.h"
@@ -57,6 +60,10 @@ int RunProgram(int argc, char** argv) {
       case TStart::Instance: break;
     }
   }
+  // The window writes its files into the program home; what a killed write left there (or
+  // beside the desktop's recent-files list) goes now.
+  if (MakeProgramHome()) RemoveStaleTempFiles(ProgramHome());
+  RemoveStaleTempFiles(std::filesystem::path(DesktopRecentFilesPath()).parent_path().string());
 
   // Starts that found the lock wait for this socket; their messages queue in it until the
   // window takes them. An instance that cannot listen gives the lock up again.

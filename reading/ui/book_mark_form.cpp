@@ -1,7 +1,9 @@
 #include "reading/ui/book_mark_form.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/own_file.h"
 #include "chrome/interface_language.h"
 #include "chrome/language_texts.h"
 #include "chrome/message_box.h"
@@ -110,6 +113,14 @@ void TellUnstorableBookmark(QWidget* parent) {
                           "Cannot add the bookmark: its file name or text holds a line break."));
 }
 
+void TellBookmarkNotWritten(QWidget* parent) {
+  const QString reason = QString::fromStdString(OwnFileProblem(errno));
+  const QString path = QFile::decodeName(BookmarkFilePath(kDefaultBookmarkFile).c_str());
+  ShowMessageBox(
+      parent, QMessageBox::Warning, Tr(msgCaution),
+      LangText("책갈피 파일에 쓸 수 없습니다", "Unable to write to the bookmark file") + " (" + reason + "):\n" + path);
+}
+
 void TBookMarkForm::AddBookmarkItem(const TBookmark& bookmark) {
   auto* item = new QTreeWidgetItem(BookMarkListView);
   const QString path = PathText(bookmark.Path), text = KsToQString(bookmark.Text);
@@ -155,7 +166,12 @@ void TBookMarkForm::AddButtonClick() {
     TellUnstorableBookmark(this);
     return;
   }
-  if (AddBookmark(bookmark)) AddBookmarkItem(bookmark);
+  switch (AddBookmark(bookmark)) {
+    case TBookmarkAdd::Added: AddBookmarkItem(bookmark); break;
+    case TBookmarkAdd::NotWritten: TellBookmarkNotWritten(this); break;
+    case TBookmarkAdd::Replaced:
+    case TBookmarkAdd::Refused: break;
+  }
 }
 
 void TBookMarkForm::DelButtonClick() {

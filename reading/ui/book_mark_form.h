@@ -17,6 +17,9 @@ class TLumView;
 
 // Tells the user that a bookmark the file cannot hold (StorableBookmark) was not added.
 void TellUnstorableBookmark(QWidget* parent);
+// Tells the user that the bookmark file could not be read or written (errno says why), so the
+// bookmark was not added.
+void TellBookmarkNotWritten(QWidget* parent);
 
 class TBookMarkForm : public TTarnDialog {
   Q_OBJECT

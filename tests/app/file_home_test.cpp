@@ -64,10 +64,12 @@ class FileHome : public ::testing::Test {
     return program;
   }
 
-  // Runs the program as a user whose home is `user`, with only the given variables besides.
+  // Runs the program as a user whose home is `user` (no HOME when empty), with only the given
+  // variables besides, in the folder `folder` (the test's own when empty).
   TRun Run(const std::string& program, const std::vector<std::string>& args, const std::string& user,
-           const std::map<std::string, std::string>& variables = {}) {
-    std::vector<std::string> environment = {"HOME=" + user, "PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
+           const std::map<std::string, std::string>& variables = {}, const std::string& folder = "") {
+    std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
+    if (!user.empty()) environment.push_back("HOME=" + user);
     for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
     if (const char* asan = std::getenv("ASAN_OPTIONS")) environment.push_back(std::string("ASAN_OPTIONS=") + asan);
     std::vector<std::string> argv = {program};
@@ -84,6 +86,7 @@ class FileHome : public ::testing::Test {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
     TRun run;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argPointers.data(), envPointers.data()) == 0) {
@@ -108,19 +111,32 @@ class FileHome : public ::testing::Test {
   std::string document, expected;
 };
 
-TEST_F(FileHome, AnInstalledCopyReadsItsDataFromShareAndWritesToTheUsersConfiguration) {
+// The windowless commands write no settings, so they make no settings folder either.
+TEST_F(FileHome, AnInstalledCopyReadsItsDataFromShareAndTheCommandsMakeNoFolder) {
   const std::string program = Place("usr/bin", "usr/share/lumora");
+  fs::create_directory(root.File("user"));
   const TRun run = Run(program, {"--cat", document}, root.File("user"));
   EXPECT_EQ(0, run.Status) << run.Err;
   EXPECT_EQ("", run.Err);
   EXPECT_EQ(expected, run.Out);
-  EXPECT_TRUE(fs::is_directory(root.File("user/.config/lumora")));
+  EXPECT_TRUE(Entries(root.File("user")).empty());
   EXPECT_EQ(std::vector<std::string>{"lumora"}, Entries(root.File("usr/bin")));
 
   const TRun xdg = Run(program, {"--info", document}, root.File("user"), {{"XDG_CONFIG_HOME", root.File("cfg")}});
   EXPECT_EQ(0, xdg.Status);
   EXPECT_NE(std::string::npos, xdg.Out.find("name=S-JIS"));
-  EXPECT_TRUE(fs::is_directory(root.File("cfg/lumora")));
+  EXPECT_FALSE(fs::exists(root.File("cfg")));
+}
+
+// Without HOME nothing is looked for or made relative to the folder the command runs in.
+TEST_F(FileHome, WithoutHomeNothingIsMadeWhereTheCommandRuns) {
+  const std::string program = Place("usr/bin", "usr/share/lumora");
+  fs::create_directory(root.File("work"));
+  for (const char* command : {"--cat", "--info", "--titles"}) {
+    const TRun run = Run(program, {command, document}, "", {}, root.File("work"));
+    EXPECT_EQ(0, run.Status) << command << ": " << run.Err;
+    EXPECT_TRUE(Entries(root.File("work")).empty()) << command;
+  }
 }
 
 TEST_F(FileHome, APortableCopyKeepsEverythingBesideItAndLumoraHomeDoesNotHideItsData) {

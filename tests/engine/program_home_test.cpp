@@ -1,5 +1,8 @@
 #include "engine/program_home.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,8 +56,10 @@ TEST(ProgramHome, WithoutMarkerTheConfigurationFolderIsTheHome) {
   {
     ScopedVariable config("XDG_CONFIG_HOME", user.File("cfg").c_str());
     EXPECT_EQ(user.File("cfg/lumora"), ProgramHome());
-    EXPECT_TRUE(fs::is_directory(user.File("cfg/lumora")));
+    EXPECT_FALSE(fs::exists(user.File("cfg")));  // only the window makes it
     EXPECT_EQ(user.File("cfg/lumora/Lumora.ini"), HomeFilePath("Lumora.ini"));
+    EXPECT_TRUE(MakeProgramHome());
+    EXPECT_TRUE(fs::is_directory(user.File("cfg/lumora")));
   }
   {
     ScopedVariable config("XDG_CONFIG_HOME", "relative/cfg");  // ignored, as the base directory rules say
@@ -62,6 +67,14 @@ TEST(ProgramHome, WithoutMarkerTheConfigurationFolderIsTheHome) {
   }
   ScopedVariable config("XDG_CONFIG_HOME", nullptr);
   EXPECT_EQ(user.File(".config/lumora"), ProgramHome());
+  // Without HOME, or with a relative one, the user database names the home folder: never the
+  // folder the program runs in.
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_NE(nullptr, entry);
+  for (const char* value : {static_cast<const char*>(nullptr), "", "relative"}) {
+    ScopedVariable noUserHome("HOME", value);
+    EXPECT_EQ(std::string(entry->pw_dir) + "/.config/lumora", ProgramHome()) << (value ? value : "unset");
+  }
 }
 
 }  // namespace

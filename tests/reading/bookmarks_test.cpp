@@ -1,7 +1,13 @@
 #include "reading/bookmarks.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "base/own_file.h"
 #include "engine/display_line.h"
 #include "reading_test_support.h"
 #include "support/files.h"
@@ -63,10 +69,10 @@ const std::string kSep(1, kBookmarkSeparator);
 TEST(Bookmarks, OrderedByPathThenOffsetAsText) {
   TempFolder folder;
   test::ProgramHomeAt home(folder.Path());
-  EXPECT_TRUE(AddBookmark({"/d/b.txt", 5, "b"}));
-  EXPECT_TRUE(AddBookmark({"/d/a.txt", 20, "twenty"}));
-  EXPECT_TRUE(AddBookmark({"/d/a.txt", 100, "hundred"}));
-  EXPECT_FALSE(AddBookmark({"/d/a.txt", 20, Ks("새 글")}));  // the same place: the text is updated
+  EXPECT_EQ(TBookmarkAdd::Added, AddBookmark({"/d/b.txt", 5, "b"}));
+  EXPECT_EQ(TBookmarkAdd::Added, AddBookmark({"/d/a.txt", 20, "twenty"}));
+  EXPECT_EQ(TBookmarkAdd::Added, AddBookmark({"/d/a.txt", 100, "hundred"}));
+  EXPECT_EQ(TBookmarkAdd::Replaced, AddBookmark({"/d/a.txt", 20, Ks("새 글")}));  // the same place: the text is updated
   EXPECT_EQ(ReadBytes(folder.File("BookMark.bmk")), "Book1=/d/a.txt" + kSep + "100" + kSep + "hundred\n" +
                                                         "Book2=/d/a.txt" + kSep + "20" + kSep + Ks("새 글") + "\n" +
                                                         "Book3=/d/b.txt" + kSep + "5" + kSep + "b\n");
@@ -80,7 +86,7 @@ TEST(Bookmarks, OrderedByPathThenOffsetAsText) {
 TEST(Bookmarks, ValuesWithLineBreaksAreNotWritten) {
   TempFolder folder;
   test::ProgramHomeAt home(folder.Path());
-  ASSERT_TRUE(AddBookmark({"/d/a.txt", 5, "kept"}));
+  ASSERT_EQ(TBookmarkAdd::Added, AddBookmark({"/d/a.txt", 5, "kept"}));
   const std::string before = ReadBytes(folder.File("BookMark.bmk"));
   const TBookmark refused[] = {{"/d/two\nlines.txt", 5, "x"},
                                {"/d/cr\r.txt", 5, "x"},
@@ -88,7 +94,7 @@ TEST(Bookmarks, ValuesWithLineBreaksAreNotWritten) {
                                {"/d/a.txt", 9, std::string("nul\0", 4)}};
   for (const TBookmark& bookmark : refused) {
     EXPECT_FALSE(StorableBookmark(bookmark)) << bookmark.Path;
-    EXPECT_FALSE(AddBookmark(bookmark)) << bookmark.Path;
+    EXPECT_EQ(TBookmarkAdd::Refused, AddBookmark(bookmark)) << bookmark.Path;
   }
   EXPECT_EQ(ReadBytes(folder.File("BookMark.bmk")), before);
   EXPECT_TRUE(StorableBookmark({"/d/tab\tand=equals.txt", 5, Ks("한글 글")}));
@@ -117,6 +123,30 @@ TEST(Bookmarks, WindowFileReadsBackAndBadLinesAreSkipped) {
   EXPECT_TRUE(ReadBookmarkRows("missing.bmk").empty());
   EXPECT_EQ(BookmarkFilePath("x.bmk"), folder.File("x.bmk"));
   EXPECT_EQ(BookmarkFilePath("/a/x.bmk"), "/a/x.bmk");
+}
+
+// A bookmark file that is a FIFO, a link to an endless device or larger than any file of ours
+// is neither read nor written over: nothing waits, nothing reads without end, nothing is lost.
+TEST(Bookmarks, OnlyARegularFileOfBoundedSizeIsUsed) {
+  TempFolder folder;
+  test::ProgramHomeAt home(folder.Path());
+  const std::string file = folder.File("BookMark.bmk");
+  ASSERT_EQ(0, mkfifo(file.c_str(), 0600));
+  EXPECT_EQ(TBookmarkAdd::NotWritten, AddBookmark({"/d/a.txt", 5, "text"}));
+  EXPECT_TRUE(ReadBookmarkRows(kDefaultBookmarkFile).empty());
+  EXPECT_TRUE(S_ISFIFO(test::Mode(file)));
+
+  ASSERT_EQ(0, unlink(file.c_str()));
+  std::filesystem::create_symlink("/dev/zero", file);
+  EXPECT_EQ(TBookmarkAdd::NotWritten, AddBookmark({"/d/a.txt", 5, "text"}));
+  EXPECT_TRUE(ReadBookmarkRows(kDefaultBookmarkFile).empty());
+  EXPECT_TRUE(S_ISLNK(test::Mode(file)));
+
+  ASSERT_EQ(0, unlink(file.c_str()));
+  const off_t huge = off_t(kOwnFileMaxBytes) + 1;
+  ASSERT_EQ(0, truncate(folder.Write("BookMark.bmk", "").c_str(), huge));
+  EXPECT_EQ(TBookmarkAdd::NotWritten, AddBookmark({"/d/a.txt", 5, "text"}));
+  EXPECT_EQ(huge, off_t(std::filesystem::file_size(file)));
 }
 
 TEST(Bookmarks, CurrentPlaceAndGoingBack) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "reading/find_history.h"
@@ -159,6 +161,22 @@ TEST(FindHistory, FileAndCompletion) {
   EXPECT_EQ(history.Complete("abc"), "d");
   EXPECT_EQ(history.Complete("abcd"), "");
   EXPECT_EQ(history.Complete("x"), "");
+}
+
+// A stored word longer than a typed word may be is dropped as a typed one is, so that one
+// enormous line never reaches the window; a history that is no regular file is not read.
+TEST(FindHistory, OverlongWordsAndSpecialFilesAreLeftOut) {
+  test::TempFolder folder;
+  const std::string longest(kSearchWordMax, 'a'), overlong(kSearchWordMax + 1, 'b');
+  TFindHistory history;
+  ASSERT_TRUE(history.Load(folder.Write("FindWord.his", "first\r\n" + overlong + "\r\n" + longest + "\r\nlast\r\n")));
+  EXPECT_EQ(history.Items(), (std::vector<std::string>{"first", longest, "last"}));
+
+  const std::string fifo = folder.File("fifo.his");
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  EXPECT_FALSE(history.Load(fifo));
+  EXPECT_FALSE(history.Save(fifo));
+  EXPECT_TRUE(S_ISFIFO(test::Mode(fifo)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Opened files in the desktop's list of recent files, as every desktop program keeps it:
 // read back with GLib's reader, which the desktop's file dialogs use.
 #include <glib.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -130,6 +131,25 @@ TEST_F(DesktopRecentFilesTest, AMissingDataFolderIsMade) {
   EXPECT_EQ(data.Path() + "/new/share/recently-used.xbel", DesktopRecentFilesPath());
   EXPECT_TRUE(AddDesktopRecentFile(files.Write("a.txt", "text\r\n"), "text/plain"));
   EXPECT_TRUE(std::filesystem::exists(data.Path() + "/new/share/recently-used.xbel"));
+}
+
+// The list names every file the user opened anywhere: it stays readable by the user alone.
+TEST_F(DesktopRecentFilesTest, TheListIsTheUsersAlone) {
+  const std::string path = files.Write("a.txt", "text\r\n");
+  ASSERT_TRUE(AddDesktopRecentFile(path, "text/plain"));
+  EXPECT_EQ(mode_t(0600), Mode(List()) & 07777);
+  data.Write("recently-used.xbel", kOtherProgramsList);
+  ASSERT_EQ(0, chmod(List().c_str(), 0600));
+  ASSERT_TRUE(AddDesktopRecentFile(path, "text/plain"));
+  EXPECT_EQ(mode_t(0600), Mode(List()) & 07777);
+  ASSERT_NE(nullptr, Read());
+}
+
+// A FIFO in the list's place (nobody writes to it) is left alone at once.
+TEST_F(DesktopRecentFilesTest, AListThatIsNoRegularFileIsLeftAlone) {
+  ASSERT_EQ(0, mkfifo(List().c_str(), 0600));
+  EXPECT_FALSE(AddDesktopRecentFile(files.Write("a.txt", "text\r\n"), "text/plain"));
+  EXPECT_TRUE(S_ISFIFO(Mode(List())));
 }
 
 }  // namespace
