@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/ini_file.h"
+#include "chrome/message_box.h"
 #include "shell/command_line_path.h"
 #include "shell/instance_channel.h"
 #include "shell/lum_exec.h"
@@ -68,11 +69,15 @@ int RunProgram(int argc, char** argv) {
   TInstanceListener listener;
   listener.Listen(listening);
   TTerminationSignals terminationSignals;
-  // A logout or kill while the window is being made (a flash message runs a loop of its own
-  // then) is kept and ends the program as soon as the window exists.
+  // A logout or kill while the window is being made (a flash message or a box runs a loop of
+  // its own then) ends that loop, and the program as soon as the window exists.
   bool endRequested = false;
   const QMetaObject::Connection early =
-      QObject::connect(&terminationSignals, &TTerminationSignals::Received, [&endRequested] { endRequested = true; });
+      QObject::connect(&terminationSignals, &TTerminationSignals::Received, [&endRequested] {
+        endRequested = true;
+        MessageBoxHook = AnswerOnStandardError;
+        QCoreApplication::exit(0);
+      });
   TMainForm form(exec, commandLine, &listener);
   QObject::disconnect(early);
   if (endRequested) {
