@@ -1,5 +1,6 @@
 // Building the title list of a capture of 512,000 lines: one heading every eight lines,
-// the built-in rules and two user list types. Target: under 100 ms.
+// the built-in rules and two user list types. Target: under 100 ms. Then the worst case of the
+// user's list types (below).
 // Arg 0: every post has the same title, so all but the first are dropped as repeats and
 // the whole capture is scanned (the worst case). Arg 1: numbered titles; the scan stops
 // at 2,000 titles.
@@ -56,6 +57,32 @@ void BM_BuildTitleList(benchmark::State& state) {
   state.counters["titles"] = double(titles);
 }
 BENCHMARK(BM_BuildTitleList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The worst case of the user's list types: 50 types whose first pattern is a long "anywhere"
+// text that nearly matches everywhere, on 2 MB of long lines (Arg: bytes a line). No line is
+// a title, so every type is tried on every line.
+void BM_FiftyAnywhereTypes(benchmark::State& state) {
+  lumora::TListTables tables;
+  for (int i = 0; i < lumora::kListTypeMax; ++i) {
+    lumora::TListType type;
+    type.UseList = 1;
+    lumora::SetPatternText(type.Patterns[0], 0,
+                           std::string(lumora::kListPatternTextMax - 2, 'a') + char('0' + i % 10) + char('a' + i / 10));
+    type.Patterns[0].Anywhere = 1;
+    lumora::AddListType(tables[lumora::ltBoard], type);
+  }
+  const int lineBytes = int(state.range(0));
+  std::string text;
+  while (text.size() < (2u << 20)) text += std::string(size_t(lineBytes), 'A') + "\r\n";
+  lumora::TLumDocument document;
+  document.ReplaceText(text, "long-lines.txt", 0);
+  for (auto _ : state) {
+    const lumora::TTitleList list = lumora::BuildTitleList(document, tables, false);
+    benchmark::DoNotOptimize(list.Entries.size());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_FiftyAnywhereTypes)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "reading/title_list.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/text_util.h"
 #include "engine/han_convert.h"
@@ -75,40 +76,61 @@ std::vector<std::string> TTitleList::Titles(int tab) const {
   return titles;
 }
 
-TTitleList BuildTitleList(const TLumDocument& document, const TListTables& tables, bool deleteBlanks) {
-  TTitleList list;
-  if (!document.Buffer() || document.LineCount == 0) return list;
-  const int documentCode = document.HanCode == 0 || document.HanCode == 1 ? document.HanCode : -1;
-  list.FileName = document.FileName;
-  list.TopOffset = document.LineStart[size_t(std::clamp(document.TopLine, 0, document.LineCount - 1))];
+TTitleListBuilder::TTitleListBuilder(const TLumDocument& document, const TListTables& tables, bool deleteBlanks)
+    : document_(document), deleteBlanks_(deleteBlanks) {
+  std::copy(tables, tables + kListTableCount, tables_);
+  done_ = !document.Buffer() || document.LineCount == 0;
+  if (done_) return;
+  AddAnywherePatterns(tables_, search_);
+  search_.Build();
+  documentCode_ = document.HanCode == 0 || document.HanCode == 1 ? document.HanCode : -1;
+  list_.FileName = document.FileName;
+  list_.TopOffset = document.LineStart[size_t(std::clamp(document.TopLine, 0, document.LineCount - 1))];
+}
 
-  int lastTab = -1;
+int64_t TTitleListBuilder::TextBytes() const { return document_.Buffer() ? document_.TextLength : 0; }
+
+bool TTitleListBuilder::Step(int64_t bytes) {
+  const int64_t start = bytesDone_;
   std::string title;
-  for (int i = 0; i < document.LineCount; ++i) {
-    const int length = document.GetTextLen(i);
+  while (!done_ && bytesDone_ - start < bytes) {
+    const int i = line_++;
+    done_ = line_ >= document_.LineCount;
+    const int length = document_.GetTextLen(i);
+    bytesDone_ += length;
     if (length < kShortestLine) continue;
-    const unsigned char* text = document.LinePtr(i);
+    const unsigned char* text = document_.LinePtr(i);
     const int blanks = LeadingBlanks(text, length);
     TMatchedLine line;
     line.Text = text + blanks;
     line.Length = length - blanks;
     line.LineLength = length;
-    line.Code = documentCode;
+    line.Code = documentCode_;
+    line.Search = &search_;
+    search_.SetLine(line.Text, line.Length);
     TRuleResult rule;
-    const int tab = MatchTitleRules(tables, i, line, rule);
-    if (tab == ttAll || !TitleOfLine(document, i, blanks, line, rule, documentCode, title)) continue;
-    if (deleteBlanks) CollapseBlanks(title);
+    const int tab = MatchTitleRules(tables_, i, line, rule);
+    if (tab == ttAll || !TitleOfLine(document_, i, blanks, line, rule, documentCode_, title)) continue;
+    if (deleteBlanks_) CollapseBlanks(title);
 
-    if (!list.Entries.empty() && list.Entries.back().Title == title) {
-      if (tab == ttMail || tab == lastTab) continue;
+    std::vector<TTitleEntry>& entries = list_.Entries;
+    if (!entries.empty() && entries.back().Title == title) {
+      if (tab == ttMail || tab == lastTab_) continue;
       // A repeated heading of a download entry replaces the entry before it.
-      if (tab == ttDown) list.Entries.pop_back();
+      if (tab == ttDown) entries.pop_back();
     }
-    list.Entries.push_back({title, document.LineStart[size_t(std::max(rule.ShowLine, 0))], tab});
-    lastTab = tab;
-    if (int(list.Entries.size()) >= kMaxTitles) break;
+    entries.push_back({title, document_.LineStart[size_t(std::max(rule.ShowLine, 0))], tab});
+    lastTab_ = tab;
+    if (int(entries.size()) >= kMaxTitles) done_ = true;
   }
-  return list;
+  if (done_) bytesDone_ = TextBytes();
+  return done_;
+}
+
+TTitleList BuildTitleList(const TLumDocument& document, const TListTables& tables, bool deleteBlanks) {
+  TTitleListBuilder builder(document, tables, deleteBlanks);
+  while (!builder.Step(INT64_MAX)) {}
+  return builder.List();
 }
 
 TTitleList BuildTitleList(const TLumDocument& document, bool deleteBlanks) {

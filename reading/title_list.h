@@ -2,6 +2,7 @@
 // built-in rules, sorted into the tabs All, Board, Down and Mail. Positions are byte offsets
 // into the document's buffer, so the list survives re-wrapping.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,41 @@ struct TTitleList {
   std::vector<std::string> Titles(int tab) const;  // without item 0
 };
 
-// Builds the list with the given tables; deleteBlanks makes every run of blanks in a title
-// one space. A document without text gives an empty list.
+// Builds the list a slice of the document at a time, so that a window stays responsive on a
+// long document. The document must not change while it builds; the tables are copied.
+class TTitleListBuilder {
+ public:
+  // deleteBlanks makes every run of blanks in a title one space.
+  TTitleListBuilder(const TLumDocument& document, const TListTables& tables, bool deleteBlanks);
+  TTitleListBuilder(const TTitleListBuilder&) = delete;
+  TTitleListBuilder& operator=(const TTitleListBuilder&) = delete;
+
+  // Goes through further lines until about `bytes` bytes of text are done; true once the
+  // list is complete.
+  bool Step(int64_t bytes);
+  bool Done() const { return done_; }
+  // Bytes of text gone through, of TextBytes().
+  int64_t BytesDone() const { return bytesDone_; }
+  int64_t TextBytes() const;
+  // The titles found so far; the whole list once done.
+  const TTitleList& List() const { return list_; }
+  const TAnywhereSearch& Search() const { return search_; }
+
+ private:
+  const TLumDocument& document_;
+  TListTable tables_[kListTableCount];
+  bool deleteBlanks_;
+  int documentCode_ = -1;
+  TAnywhereSearch search_;
+  TTitleList list_;
+  int line_ = 0;
+  int lastTab_ = -1;
+  int64_t bytesDone_ = 0;
+  bool done_ = false;
+};
+
+// Builds the whole list at once with the given tables. A document without text gives an empty
+// list.
 TTitleList BuildTitleList(const TLumDocument& document, const TListTables& tables, bool deleteBlanks);
 // The same with the program-wide tables, loaded from "ListType.Ini" at the first use.
 TTitleList BuildTitleList(const TLumDocument& document, bool deleteBlanks);

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cstring>
 
-#include "base/ascii_fold.h"
-
 namespace lumora {
 namespace {
 
@@ -47,11 +45,14 @@ bool MatchForm(const TListPattern& pattern, const std::string& text, const TMatc
   const int pos = pattern.Pos, length = pattern.Len;
   // Positions before the line and lengths the text does not hold cannot match.
   if (pos < 0 || length < 0 || length > int(text.size()) || pos > line.Length - length) return false;
-  const auto* word = reinterpret_cast<const unsigned char*>(text.data());
-  if (pattern.Anywhere == 0) return std::memcmp(line.Text + pos, word, size_t(length)) == 0;
-  for (int q = pos; q <= line.Length - length; ++q)
-    if (EqualFoldingAscii(line.Text + q, word, length)) return true;
-  return false;
+  if (pattern.Anywhere == 0) return std::memcmp(line.Text + pos, text.data(), size_t(length)) == 0;
+  return line.Search->OccursFrom(&text, pos);
+}
+
+void AddAnywhere(const TListPattern& pattern, TAnywhereSearch& search) {
+  if (pattern.Anywhere == 0) return;
+  search.Add(&pattern.Text, pattern.Text, pattern.Len);
+  search.Add(&pattern.TextJohab, pattern.TextJohab, pattern.Len);
 }
 
 TGroupAnswer Result(int index, int title, int show, int cut, TRuleResult& result) {
@@ -127,6 +128,15 @@ TGroupAnswer MatchBoard(int index, TMatchedLine& line, TRuleResult& result) {
 }
 
 }  // namespace
+
+void AddAnywherePatterns(const TListTables& tables, TAnywhereSearch& search) {
+  for (int table = 0; table < kListTableCount; ++table)
+    for (int i = 0; i < tables[table].Count; ++i)
+      for (const TListPattern& pattern : tables[table].Types[i].Patterns) AddAnywhere(pattern, search);
+  const TBuiltInPatterns& p = Patterns();
+  for (const TListPattern* pattern : {&p.MailPage, &p.BoardViews, &p.BoardCount, &p.ListLine61, &p.ListLine66})
+    AddAnywhere(*pattern, search);
+}
 
 bool MatchPattern(const TListPattern& pattern, TMatchedLine& line) {
   if (pattern.Len == 0) return true;

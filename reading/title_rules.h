@@ -1,6 +1,7 @@
 // The rules that recognise a heading line: the user's list types of each table, then the
 // built-in rules of the board, download and mail captures.
 #pragma once
+#include "reading/anywhere_search.h"
 #include "reading/list_types.h"
 
 namespace lumora {
@@ -15,6 +16,7 @@ struct TMatchedLine {
   int Length = 0;                       // its bytes (m)
   int LineLength = 0;                   // the whole line's bytes with CR and LF (n)
   int Code = -1;                        // match code: -1 not known yet, 0 KS, 1 Johab
+  TAnywhereSearch* Search = nullptr;    // set to this line; holds every "anywhere" pattern
 };
 
 // What a rule says about line i: the title line, the show line and the cut (bytes removed
@@ -24,6 +26,9 @@ struct TRuleResult {
   int ShowLine = 0;
   int Cut = 0;
 };
+
+// Registers the "anywhere" patterns of the tables and of the built-in rules, in both codes.
+void AddAnywherePatterns(const TListTables& tables, TAnywhereSearch& search);
 
 // Tests one pattern; with an unknown match code, the form that matches sets it.
 bool MatchPattern(const TListPattern& pattern, TMatchedLine& line);

@@ -18,12 +18,14 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "base/clamp.h"
 #include "chrome/application_main_form.h"
 #include "chrome/file_drag.h"
 #include "chrome/interface_language.h"
+#include "chrome/message_box.h"
 #include "chrome/my_tray_icon.h"
 #include "engine/bitmap_font.h"
 #include "engine/lum_document.h"
@@ -286,6 +288,13 @@ void TMainForm::StoreSettings() {
 }
 
 void TMainForm::EndSession() {
+  // Nobody may be there to answer a box: from here on boxes go to standard error.
+  MessageBoxHook = AnswerOnStandardError;
+  // Exit does not ask about changes; unasked, they are not written over the file.
+  for (int i = 0; i < TabSetFileName->count(); ++i)
+    if (TabView(i)->Doc.Modified)
+      std::fprintf(stderr, "lumora: %s: the changes were not saved; the file is as it was\n",
+                   TabView(i)->Doc.FileName.c_str());
   ExitCommand();
   // A message box or dialog may be up: its loop ends too.
   QCoreApplication::exit(0);

@@ -66,7 +66,8 @@ class TMainForm : public QMainWindow {
   // without a folder part, or none, only brings the window forward.
   void InstanceMessage(const QByteArray& path);
 
-  // SIGTERM or SIGHUP: the settings are written as at Exit and the program ends.
+  // SIGTERM, SIGHUP or SIGINT: the settings are written as at Exit and the program ends; no
+  // box waits for an answer then (they go to standard error), nor a dialog that is up.
   void EndSession();
   // The open documents go to the recent list (the current one at its head) and the settings
   // are written: at the close, at the end of a session and when the session manager asks.

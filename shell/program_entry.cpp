@@ -8,6 +8,7 @@
 
 #include "base/atomic_file.h"
 #include "base/ini_file.h"
+#include "chrome/message_box.h"
 #include "engine/program_home.h"
 #include "shell/command_line_path.h"
 #include "shell/desktop_recent_files.h"
@@ -75,11 +76,15 @@ int RunProgram(int argc, char** argv) {
   TInstanceListener listener;
   listener.Listen(listening);
   TTerminationSignals terminationSignals;
-  // A logout or kill while the window is being made (a flash message runs a loop of its own
-  // then) is kept and ends the program as soon as the window exists.
+  // A logout or kill while the window is being made (a flash message or a box runs a loop of
+  // its own then) ends that loop, and the program as soon as the window exists.
   bool endRequested = false;
   const QMetaObject::Connection early =
-      QObject::connect(&terminationSignals, &TTerminationSignals::Received, [&endRequested] { endRequested = true; });
+      QObject::connect(&terminationSignals, &TTerminationSignals::Received, [&endRequested] {
+        endRequested = true;
+        MessageBoxHook = AnswerOnStandardError;
+        QCoreApplication::exit(0);
+      });
   TMainForm form(exec, commandLine, &listener);
   QObject::disconnect(early);
   if (endRequested) {

@@ -6,12 +6,13 @@
 
 #include <QSocketNotifier>
 #include <cerrno>
+#include <iterator>
 
 namespace lumora {
 namespace {
 
 int pipeEnds[2] = {-1, -1};
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 void WriteSignalNumber(int signalNumber) {
   const int saved = errno;
@@ -30,7 +31,11 @@ TTerminationSignals::TTerminationSignals(QObject* parent) : QObject(parent) {
   action.sa_handler = WriteSignalNumber;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int number : kSignals) sigaction(number, &action, nullptr);
+  for (unsigned i = 0; i < std::size(kSignals); ++i) {
+    struct sigaction old {};
+    if (sigaction(kSignals[i], nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    if (sigaction(kSignals[i], &action, nullptr) == 0) caught_ |= 1u << i;
+  }
 }
 
 TTerminationSignals::~TTerminationSignals() {
@@ -38,7 +43,8 @@ TTerminationSignals::~TTerminationSignals() {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
-  for (int number : kSignals) sigaction(number, &action, nullptr);
+  for (unsigned i = 0; i < std::size(kSignals); ++i)
+    if (caught_ & 1u << i) sigaction(kSignals[i], &action, nullptr);
   delete notifier_;
   close(pipeEnds[0]);
   close(pipeEnds[1]);

@@ -1,5 +1,6 @@
-// SIGTERM and SIGHUP (a logout, `kill`) delivered as a Qt signal on the UI thread: the
-// handler only writes a byte to a pipe, whose reading end a socket notifier watches.
+// SIGTERM, SIGHUP and SIGINT (a logout, `kill`, Ctrl+C in the starting terminal) delivered as
+// a Qt signal on the UI thread: the handler only writes a byte to a pipe, whose reading end a
+// socket notifier watches. A signal ignored at start (nohup, a background job) stays ignored.
 #pragma once
 #include <QObject>
 
@@ -21,6 +22,7 @@ class TTerminationSignals : public QObject {
  private:
   void ReadPipe();
   QSocketNotifier* notifier_ = nullptr;
+  unsigned caught_ = 0;  // bit i: the handler of the i-th signal is installed
 };
 
 }  // namespace lumora

@@ -85,6 +85,7 @@ TTitleListForm::TTitleListForm(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(pages_, 1);
+  CreateBuildBar(layout);
   layout->addWidget(TabSet);
   resize(kDesignedWidth, kDesignedHeight);
 
@@ -180,11 +181,7 @@ void TTitleListForm::ShowTitleList(bool stale) {
   if ((built || firstShowing) && TopWindow()) raise();
 }
 
-void TTitleListForm::BuildTitleList() {
-  const TLumView* view = View();
-  TTitleList list;
-  if (view) list = lumora::BuildTitleList(view->Doc, DeleteBlanks());
-  else LoadListTypes();
+void TTitleListForm::FillLists(const TTitleList& list) {
   ListFileName = list.FileName;
   for (int tab = 0; tab < kTabCount; ++tab) {
     QListWidget* box = ListBox[tab];
@@ -202,6 +199,7 @@ void TTitleListForm::BuildTitleList() {
 }
 
 void TTitleListForm::ClearTitleList() {
+  CancelBuild();
   ListFileName.clear();
   for (int tab = 0; tab < kTabCount; ++tab) {
     TitleOffsets[tab].resize(1);  // item 0 keeps its offset

@@ -1,12 +1,14 @@
 // TTitleListForm: the title list tool window. Four tabs (All, Board, Down, Mail) list the post
 // headings of the current document; choosing one scrolls the view to its post. The list keeps
 // byte offsets, so re-wrapping the document does not spoil it. Its settings live in
-// "ListType.ini" and are written when the window is destroyed.
+// "ListType.ini" and are written when the window is destroyed. A long document's list is
+// built a slice at a time from the event loop, with a progress bar and a Cancel button.
 #pragma once
 #include <QColor>
 #include <QFont>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +18,19 @@ class QAction;
 class QActionGroup;
 class QListWidget;
 class QMenu;
+class QProgressBar;
+class QPushButton;
 class QStackedWidget;
 class QTabBar;
+class QTimer;
+class QVBoxLayout;
 
 namespace lumora {
 
 class TLumView;
 class TTarnAutoPos;
+class TTitleListBuilder;
+struct TTitleList;
 
 class TTitleListForm : public QWidget {
   Q_OBJECT
@@ -52,7 +60,11 @@ class TTitleListForm : public QWidget {
   // stale list) or clear, follow the reader, show, and bring it up when it was rebuilt.
   void ShowTitleList(bool stale);
 
+  // Builds at once what a slice holds; a longer document goes on from the event loop.
   void BuildTitleList();
+  bool Building() const { return builder_ != nullptr; }
+  // Stops a build; the titles found so far stay listed (Refresh builds again).
+  void CancelBuild();
   void ClearTitleList();
   void SyncTitleList();
   void GotoTitle();
@@ -93,6 +105,8 @@ class TTitleListForm : public QWidget {
   QAction* popSetFont;
   QAction* popSetColor;
   QAction* popListDelSpc;
+  QProgressBar* BuildProgress;
+  QPushButton* CancelButton;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,11 +121,25 @@ class TTitleListForm : public QWidget {
   // A key of the lists; true when it is consumed.
   bool ListKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
+  void CreateBuildBar(QVBoxLayout* layout);
+  void FillLists(const TTitleList& list);
+  void ContinueBuild();
+  void EndBuild();
+  bool BuildDocumentChanged() const;
+
   QStackedWidget* pages_;
   QActionGroup* positionGroup_;
   TLanguageSwitch menuLanguage_;
   int positionMode_ = 1;
   QColor listColor_;
+
+  std::unique_ptr<TTitleListBuilder> builder_;
+  // The document being built for, as it was: a change ends the build.
+  const TLumView* buildView_ = nullptr;
+  const unsigned char* buildBuffer_ = nullptr;
+  int buildLength_ = 0;
+  QWidget* buildBar_;
+  QTimer* buildTimer_;
 };
 
 }  // namespace lumora

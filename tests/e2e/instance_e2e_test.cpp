@@ -1,6 +1,7 @@
 // Starts that hand their file to the running window, as a file manager opening a selection or
 // a user double-clicking files does; the end of a session; file names in the legacy code.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -44,16 +45,27 @@ class InstanceEndToEnd : public ::testing::Test {
   // them over unchanged.
   std::unique_ptr<QProcess> StartWithBytes(const std::string& argument) {
     const std::string argumentFile = files.Write("argument", argument);
+    auto process = NewProcess(QProcess::ForwardedErrorChannel);
+    process->start("/bin/sh",
+                   {"-c", "exec \"$0\" \"$(cat \"$1\")\"", LUMORA_BINARY, QString::fromStdString(argumentFile)});
+    process->waitForStarted();
+    return process;
+  }
+  // A start whose standard error the test reads.
+  std::unique_ptr<QProcess> StartReadingErrors(const QStringList& arguments) {
+    auto process = NewProcess(QProcess::SeparateChannels);
+    process->start(LUMORA_BINARY, arguments);
+    process->waitForStarted();
+    return process;
+  }
+  std::unique_ptr<QProcess> NewProcess(QProcess::ProcessChannelMode channels) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LUMORA_HOME", QString::fromStdString(home.Path()));
     environment.insert("LUMORA_TEST_REPORT", QString::fromStdString(Report()));
     environment.insert("QT_QPA_PLATFORM", "xcb");
     process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start("/bin/sh",
-                   {"-c", "exec \"$0\" \"$(cat \"$1\")\"", LUMORA_BINARY, QString::fromStdString(argumentFile)});
-    process->waitForStarted();
+    process->setProcessChannelMode(channels);
     return process;
   }
   std::string Report() const { return home.File("opened.log"); }
@@ -173,7 +185,10 @@ TEST_F(InstanceEndToEnd, AFileHandedOverWhileTheFirstStartsBoxIsUpIsNotLost) {
       << WindowName(id).toStdString();
 }
 
-TEST_F(InstanceEndToEnd, SigtermWritesTheRecentListWithTheReadingPlaces) {
+// A logout or `kill` (SIGTERM), a hang-up and Ctrl+C in the starting terminal end alike.
+class EndOfSession : public InstanceEndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndOfSession, WritesTheRecentListWithTheReadingPlaces) {
   LUMORA_REQUIRE_DISPLAY();
   std::string text;
   for (int i = 1; i <= 400; ++i) text += "line " + std::to_string(i) + "\r\n";
@@ -188,7 +203,7 @@ TEST_F(InstanceEndToEnd, SigtermWritesTheRecentListWithTheReadingPlaces) {
   PressKeys({"Next", "Next", "Next"});
   QThread::msleep(500);
 
-  ::kill(pid_t(window->Process().processId()), SIGTERM);
+  ::kill(pid_t(window->Process().processId()), GetParam());
   // It ends by itself rather than by the signal (the status may carry a sanitizer's leak
   // report about the desktop bus library).
   ASSERT_GE(ExitCode(window->Process(), 30000), 0);
@@ -198,6 +213,38 @@ TEST_F(InstanceEndToEnd, SigtermWritesTheRecentListWithTheReadingPlaces) {
   const QRegularExpressionMatch place = QRegularExpression("Pos1=(\\d+)").match(ini);
   ASSERT_TRUE(place.hasMatch());
   EXPECT_GT(place.captured(1).toInt(), 0);  // the place it was read to, not the start
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndOfSession, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
+
+// Settings that cannot be written stop no end of a session: the failure goes to standard
+// error, not to a box nobody answers, and the file stays as it was.
+TEST_F(InstanceEndToEnd, SigtermEndsAtOnceWhenTheSettingsCannotBeWritten) {
+  LUMORA_REQUIRE_DISPLAY();
+  const std::string settings = "[Option]\r\nOneExecute=1\r\n";
+  const std::string ini = home.Write("Lumora.ini", settings);
+  ASSERT_EQ(0, ::chmod(ini.c_str(), 0444));
+  auto window = StartReadingErrors({QString::fromStdString(TextFile("text.txt"))});
+  ASSERT_TRUE(WaitFor([&] { return Lines(Report()).size() >= 1; }, 60000));
+  ::kill(pid_t(window->processId()), SIGTERM);
+  EXPECT_GE(ExitCode(*window, 10000), 0);
+  EXPECT_EQ(settings, test::ReadBytes(ini));
+  EXPECT_TRUE(window->readAllStandardError().contains("Unable to write to " + QByteArray::fromStdString(ini)));
+}
+
+// A box of the start (a file that cannot be opened) waits for nobody at the end of a session.
+TEST_F(InstanceEndToEnd, SigtermWhileTheFirstStartsBoxIsUpEndsTheProgram) {
+  LUMORA_REQUIRE_DISPLAY();
+  auto window = StartReadingErrors({QString::fromStdString(files.File("missing.txt"))});
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return !RunTool("xdotool", {"search", "--onlyvisible", "--name", "missing\\.txt"}).isEmpty();
+      },
+      60000));
+  ::kill(pid_t(window->processId()), SIGTERM);
+  EXPECT_GE(ExitCode(*window, 10000), 0);
+  EXPECT_TRUE(window->readAllStandardError().contains("missing.txt"));
+  EXPECT_FALSE(test::ReadBytes(home.File("Lumora.ini")).empty());  // the settings are written
 }
 
 // Whether the process has its own handler for the signal yet (/proc's caught-signals mask).

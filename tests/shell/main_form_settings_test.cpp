@@ -118,6 +118,25 @@ TEST_F(MainFormSettings, AnUnwritableFileIsToldOnceAndTheWindowStillCloses) {
   EXPECT_EQ(QString::fromStdString("Unable to write to " + home.File("Lumora.ini")), boxes[0].Text);
 }
 
+// At the end of a session nobody may be there to click: the unwritable settings and the changes
+// not saved go to standard error, no box is shown, and the document's file stays as it was.
+TEST_F(MainFormSettings, TheEndOfASessionShowsNoBoxAndTellsStandardError) {
+  std::filesystem::create_directory(home.File("Lumora.ini"));
+  const std::string path = files.Write("changed.txt", Lines(20));
+  TMainForm& main = Start();
+  main.show();
+  ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
+  main.CurrentView->Doc.Modified = true;
+  testing::internal::CaptureStderr();
+  main.EndSession();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(std::string::npos, errors.find("lumora: " + path + ": the changes were not saved")) << errors;
+  EXPECT_NE(std::string::npos, errors.find("Unable to write to " + home.File("Lumora.ini"))) << errors;
+  EXPECT_EQ(Lines(20), test::ReadBytes(path));
+}
+
 TEST_F(MainFormSettings, ATrayWindowWithoutATrayClosesLikeAnyOther) {
   WriteIni("[Option]\r\nTray=1\r\nTaskBar=0\r\n");
   TMainForm& main = Start();

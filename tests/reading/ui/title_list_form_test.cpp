@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 
 #include "base/ini_file.h"
+#include "reading/title_list.h"
 #include "reading_ui_fixture.h"
 #include "support/fake_desktop.h"
 
@@ -143,6 +145,50 @@ TEST_F(TitleListForm, BlankRemovalRefreshesTheList) {
   EXPECT_EQ(Items(3)[1], QStringLiteral("a  \t b   c"));
   form.popListDelSpc->trigger();
   EXPECT_EQ(Items(3)[1], QStringLiteral("a b c"));
+}
+
+// A document past the first slice is built from the event loop: the window answers meanwhile,
+// Cancel keeps what was found, and Refresh builds the whole list again.
+TEST_F(TitleListForm, ALongDocumentBuildsWhileTheWindowAnswersAndCancelStopsIt) {
+  std::string text;
+  for (int post = 0; post < 1500; ++post) {
+    text += "No.0001 Title      : title of post " + std::to_string(post) + "\r\n----\r\n";
+    text += test::Ks("게 시 자 : 홍길동   날짜 : 1999/01/02") + "\r\n";
+    for (int line = 0; line < 20; ++line) text += std::string(100, 'x') + "\r\n";
+  }
+  LoadText(text);
+  const size_t titles = lumora::BuildTitleList(view.Doc, ListTypeTables(), false).Entries.size();
+  ASSERT_EQ(1500u, titles);
+
+  form.ShowTitleList(false);
+  ASSERT_TRUE(form.Building());
+  EXPECT_TRUE(form.CancelButton->isVisible());
+  QTest::keyClick(form.CurrentList(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form.CurrentTab(), 1);
+  QTest::mouseClick(form.CancelButton, Qt::LeftButton);
+  EXPECT_FALSE(form.Building());
+  EXPECT_FALSE(form.CancelButton->isVisible());
+  EXPECT_EQ(form.ListFileName, view.Doc.FileName);  // no new build at the next showing
+  form.ShowTitleList(false);
+  EXPECT_FALSE(form.Building());
+  EXPECT_LT(size_t(Items(0).size()), titles + 1);
+
+  form.RefreshList();
+  while (form.Building()) QApplication::processEvents();
+  EXPECT_EQ(size_t(Items(0).size()), titles + 1);
+  EXPECT_EQ(Items(1)[1500], QStringLiteral("title of post 1499"));
+}
+
+// A document that changes under a build ends it; the next showing builds again.
+TEST_F(TitleListForm, ABuildOfATextThatChangedIsDropped) {
+  std::string text;
+  for (int line = 0; line < 30000; ++line) text += std::string(60, 'x') + "\r\n";
+  LoadText(text);
+  form.ShowTitleList(false);
+  ASSERT_TRUE(form.Building());
+  LoadText(test::Ks("게 시 자 : 홍길동\r\n"));
+  while (form.Building()) QApplication::processEvents();
+  EXPECT_TRUE(form.ListFileName.empty());
 }
 
 TEST_F(TitleListForm, SettingsAreWrittenAtDestructionAndReadAtCreation) {
