@@ -15,6 +15,7 @@
 
 #include "app/command_files.h"
 #include "app/command_line.h"
+#include "app/command_table.h"
 #include "base/atomic_file.h"
 #include "engine/bitmap_font.h"
 #include "engine/han_code.h"
@@ -26,15 +27,6 @@
 
 namespace lumora {
 namespace {
-
-const char kRenderUsage[] =
-    "Usage: lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
-    "                       [--font-set NAME] [--fast] [--wrap N] [--line-space N] [--code N] FILE\n"
-    "Draws one page of FILE from line N (default 0) in a view of W x H pixels (default\n"
-    "800x600) and writes it to OUT.png (\"-\" for standard output). --line-space puts N\n"
-    "pixels (0..50, default 0) between lines. --font-set draws with\n"
-    "the 16-dot set NAME of the catalogue Font.ini (the files NAME.han, .eng, .ksg, .spc of\n"
-    "the Font folder; Default: the built-in set).\n";
 
 struct TRenderCommand {
   std::string Out, File;
@@ -64,6 +56,7 @@ bool Parse(const std::vector<TArgument>& args, TRenderCommand& command) {
       command.File = arg.Text;
       continue;
     }
+    if (!CommandTakes(*FindCommand("--render"), arg.Text)) return false;
     if (arg.Text == "--fast") {
       if (arg.HasValue) return false;
       command.Fast = true;
@@ -126,7 +119,7 @@ bool LoadFonts(int fontType, const std::string& fontSet) {
 int RunRenderCommand(const std::vector<TArgument>& args, int argc, char** argv) {
   TRenderCommand command;
   if (!Parse(args, command)) {
-    std::fputs(kRenderUsage, stderr);
+    PrintUsage(stderr);
     return kExitUsage;
   }
   RemoveTempFilesOnSignals();
