@@ -37,7 +37,7 @@ for package in $(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/|.*//'); do
 done
 
 # Debian's checks of the package: no error and no warning.
-lintian --no-tag-display-limit "$deb" >"$scratch/lintian" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$scratch/lintian" 2>&1 || true
 cat "$scratch/lintian"
 ! grep -q '^[EW]: ' "$scratch/lintian" || fail "lintian finds errors or warnings in the .deb"
 
