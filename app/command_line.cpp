@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/command_files.h"
-#include "app/version.h"
+#include "app/command_table.h"
+#include "base/program_version.h"
 #include "base/atomic_file.h"
 #include "base/read_number.h"
 #include "base/text_util.h"
+#include "base/user_language.h"
 #include "caption/caption_command.h"
 #include "engine/display_line.h"
 #include "engine/han_code.h"
@@ -27,65 +29,6 @@
 
 namespace lumora {
 namespace {
-
-const char kUsage[] =
-    "Usage: lumora [FILE]\n"
-    "       lumora --info [--wrap N] [--code N] [--ascii] FILE\n"
-    "       lumora --cat [--code N] [--ascii] [--hanja] [--kana] FILE\n"
-    "       lumora --convert ks|johab|sjis|utf8 [--code N] FILE OUT\n"
-    "       lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
-    "                      [--font-set NAME] [--fast] [--wrap N] [--line-space N] [--char-space N]\n"
-    "                      [--code N] FILE\n"
-    "       lumora --titles FILE\n"
-    "       lumora --captions FILE\n"
-    "       lumora --help | --version\n"
-    "\n"
-    "Lumora views plain-text documents in the legacy Korean codes (KS / code page 949,\n"
-    "Johab, Shift-JIS, mixed line by line) and in UTF-8 and UTF-16 (shown in KS). It\n"
-    "detects the code and shows the text on a fixed character grid. With FILE alone it\n"
-    "opens the file in a window (a running Lumora of the same display and program home\n"
-    "takes the file over, and this start ends once it has it; not with OneExecute=0).\n"
-    "SIGTERM and SIGHUP end the window as Exit does, saving the recent list.\n"
-    "\n"
-    "FILE may be a pipe or \"-\" for standard input, OUT \"-\" for standard output; \"--\"\n"
-    "ends the options, and an option's value may follow it as --code=N.\n"
-    "\n"
-    "Commands that need no display:\n"
-    "  --info FILE     print what loading finds: code=N name=NAME unicode=U kind=K\n"
-    "                  bytes=B lines=L cut=C (code 0 KS, 1 KSSM, 2 ASCII, 3 Mix, 4 S-JIS;\n"
-    "                  unicode: bytes of the byte-order mark; kind 1 text, 2 HTML, 3 DIZ/NFO;\n"
-    "                  bytes with the line end loading adds; display lines at 256 columns;\n"
-    "                  cut 1 when lines past 512,000 are cut); a Unicode file, shown in KS,\n"
-    "                  adds encoding=UTF-8|UTF-16LE|UTF-16BE and unkept=X, the characters\n"
-    "                  KS cannot hold (shown as ?)\n"
-    "  --cat FILE      write the whole text in UTF-8 as the viewer shows it\n"
-    "  --convert CODE FILE OUT\n"
-    "                  save the document in KS, Johab (KSSM), Shift-JIS or UTF-8 (the text\n"
-    "                  as the viewer shows it) to OUT, a mixed document line by line, each\n"
-    "                  line from the code it is shown in; characters the target cannot keep\n"
-    "                  are written as markers and counted on standard error\n"
-    "  --render OUT.png FILE\n"
-    "                  draw one page as the viewer draws it into a PNG (from line N,\n"
-    "                  window size WxH, the 16- or 24-dot bitmap font or a window font,\n"
-    "                  a 16-dot font set NAME of Font.ini, fast mode, N pixels between\n"
-    "                  lines with --line-space N, between characters with --char-space N)\n"
-    "  --titles FILE   list the post titles of a capture: tab (Board, Down, Mail), line,\n"
-    "                  title, separated by TABs; list types come from ListType.Ini\n"
-    "  --captions FILE list the captions of a caption (SAMI) file: time, TAB, caption\n"
-    "\n"
-    "Options:\n"
-    "  --code N        take the document as code N instead of detecting it\n"
-    "  --ascii         open in ASCII mode (every byte one character) unless --code is given\n"
-    "  --wrap N        wrap lines at N columns\n"
-    "  --hanja         show Hanja as Hangul\n"
-    "  --kana          show Japanese kana as Hangul\n"
-    "  --help          show this text\n"
-    "  --version       show the program's version\n"
-    "\n"
-    "Exit status: 0 done, 1 the file cannot be opened or written (the message names the\n"
-    "file and the reason; nothing half-written is left), 2 a binary file, 64 a wrong\n"
-    "command line. Settings go to $LUMORA_HOME when set, else to ~/.config/lumora (beside\n"
-    "the program in a portable copy); see lumora(1).\n";
 
 // The codes --convert writes, by name.
 const std::map<std::string, int> kConvertTargets = {
@@ -102,13 +45,6 @@ struct TCommand {
 
 // Fills the command; false on anything it does not know or that the command does not take.
 bool Parse(const std::vector<TArgument>& args, TCommand& command) {
-  static const std::map<std::string, std::set<std::string>> allowed = {
-      {"--info", {"--wrap", "--code", "--ascii"}},
-      {"--cat", {"--code", "--ascii", "--hanja", "--kana"}},
-      {"--convert", {"--code"}},
-      {"--titles", {}},
-      {"--captions", {}},
-  };
   command.Name = args[0].Text;
   size_t i = 0;
   if (command.Name == "--convert") {
@@ -116,14 +52,14 @@ bool Parse(const std::vector<TArgument>& args, TCommand& command) {
   } else if (args[0].HasValue) {
     return false;
   }
-  const std::set<std::string>& options = allowed.at(command.Name);
+  const TCommandEntry& entry = *FindCommand(command.Name);
   for (++i; i < args.size(); ++i) {
     const TArgument& arg = args[i];
     if (arg.Operand) {
       command.Files.push_back(arg.Text);
       continue;
     }
-    if (!options.count(arg.Text)) return false;
+    if (!CommandTakes(entry, arg.Text)) return false;
     std::string value;
     if (arg.Text == "--code" || arg.Text == "--wrap") {
       if (!OptionValue(args, i, value)) return false;
@@ -268,7 +204,7 @@ int Run(const TCommand& command) {
 
 }  // namespace
 
-const char* UsageText() { return kUsage; }
+void PrintUsage(std::FILE* stream) { std::fputs(UsageText(UserLocaleLanguage()).c_str(), stream); }
 
 bool ParseNumber(const char* text, int low, int high, int& value) {
   long number = 0;
@@ -315,7 +251,7 @@ bool RunCommandLine(const std::vector<TArgument>& args, int& exitCode) {
   const std::string& first = args[0].Text;
   if ((first == "--help" || first == "--version") && args.size() == 1 && !args[0].HasValue) {
     TStandardOutput output;
-    if (first == "--help") std::fputs(kUsage, stdout);
+    if (first == "--help") PrintUsage(stdout);
     else std::printf("lumora %s\n", kProgramVersion);
     exitCode = output.Finish(kExitOk);
     return true;
@@ -324,7 +260,7 @@ bool RunCommandLine(const std::vector<TArgument>& args, int& exitCode) {
   if (!commands.count(first)) return false;
   TCommand command;
   if (!Parse(args, command)) {
-    std::fputs(kUsage, stderr);
+    PrintUsage(stderr);
     exitCode = kExitUsage;
     return true;
   }

@@ -1,6 +1,7 @@
 // The windowless commands of the lumora executable: --info, --cat, --convert, --titles,
 // --captions, --help and --version.
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ bool RunCommandLine(const std::vector<TArgument>& args, int& exitCode);
 // A whole decimal number within low .. high, the only form command-line numbers take.
 bool ParseNumber(const char* text, int low, int high, int& value);
 
-// The usage text of `lumora --help`.
-const char* UsageText();
+// The usage text of `lumora --help`, in the language of the user's locale.
+void PrintUsage(std::FILE* stream);
 
 }  // namespace lumora

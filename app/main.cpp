@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   std::vector<char*> window = {argv[0]};
   for (const lumora::TArgument& arg : args) {
     if (!arg.Operand) {
-      std::fputs(lumora::UsageText(), stderr);
+      lumora::PrintUsage(stderr);
       return lumora::kExitUsage;
     }
   }

@@ -15,6 +15,7 @@
 
 #include "app/command_files.h"
 #include "app/command_line.h"
+#include "app/command_table.h"
 #include "base/atomic_file.h"
 #include "base/quoted_name.h"
 #include "engine/bitmap_font.h"
@@ -27,17 +28,6 @@
 
 namespace lumora {
 namespace {
-
-const char kRenderUsage[] =
-    "Usage: lumora --render OUT.png [--line N] [--size WxH] [--font bitmap16|bitmap24|window]\n"
-    "                       [--font-set NAME] [--fast] [--wrap N] [--line-space N] [--char-space N]\n"
-    "                       [--code N] FILE\n"
-    "Draws one page of FILE from line N (default 0) in a view of W x H pixels (default\n"
-    "800x600) and writes it to OUT.png (\"-\" for standard output). --line-space puts N\n"
-    "pixels (0..50, default 0) between lines, --char-space N pixels (-3..10, default 0)\n"
-    "between characters. --font-set draws with\n"
-    "the 16-dot set NAME of the catalogue Font.ini (the files NAME.han, .eng, .ksg, .spc of\n"
-    "the Font folder; Default: the built-in set).\n";
 
 struct TRenderCommand {
   std::string Out, File;
@@ -68,6 +58,7 @@ bool Parse(const std::vector<TArgument>& args, TRenderCommand& command) {
       command.File = arg.Text;
       continue;
     }
+    if (!CommandTakes(*FindCommand("--render"), arg.Text)) return false;
     if (arg.Text == "--fast") {
       if (arg.HasValue) return false;
       command.Fast = true;
@@ -132,7 +123,7 @@ bool LoadFonts(int fontType, const std::string& fontSet) {
 int RunRenderCommand(const std::vector<TArgument>& args, int argc, char** argv) {
   TRenderCommand command;
   if (!Parse(args, command)) {
-    std::fputs(kRenderUsage, stderr);
+    PrintUsage(stderr);
     return kExitUsage;
   }
   RemoveTempFilesOnSignals();

@@ -10,15 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_pair.h"
 #include "chrome/interface_language.h"
 
 namespace lumora {
-
-// UTF-8 texts, Korean first.
-struct TTextPair {
-  const char* Korean;
-  const char* English;
-};
 
 struct TNamedText {
   const char* Name;  // the control's name
@@ -39,9 +34,6 @@ template <std::size_t N>
 constexpr TItemList ItemList(const char* const (&items)[N]) {
   return {items, N};
 }
-
-// Language 0 is Korean, any other English.
-constexpr const char* TextIn(const TTextPair& pair, int language) { return language == 0 ? pair.Korean : pair.English; }
 
 // The pair's text, or the list's items, in the language of EngMenu.
 QString Tr(const TTextPair& pair);

@@ -1,6 +1,7 @@
 // The main window's texts in Korean and English: messages, status texts, menu captions,
 // tool-bar hints and the drop-down lists of the mouse and key actions.
 #pragma once
+#include "base/program_version.h"
 #include "chrome/language.h"
 
 namespace lumora {
@@ -67,7 +68,7 @@ inline constexpr TTextPair kMessages[] = {
     {"빠른출력 모드로 바꿨습니다.", "Changed to Fast Mode"},
     {"새이름으로 저장", "Save As..."},
     {"블럭 저장", "Save Block..."},
-    {"루모라 2.47 p2 - 한글 문서 뷰어", "Lumora 2.47 p2 - Korean text viewer"},
+    {"루모라 " LUMORA_VERSION " - 한글 문서 뷰어", "Lumora " LUMORA_VERSION " - Korean text viewer"},
     {"처음 512,000줄만 보입니다", "first 512,000 lines shown"},
 };
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) == msgCount, "one pair per message");

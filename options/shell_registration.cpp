@@ -92,10 +92,11 @@ bool ValidUtf8(const std::string& text) {
 }
 
 // A desktop entry is a command line: text that could end the quoted argument, the line or the
-// entry is refused rather than escaped.
+// entry is refused rather than escaped. So is "%": written as the rules ask ("%%"), GLib looks
+// for the program under the doubled name, does not find it and ignores the entry.
 bool FitsCommand(const std::string& path) {
   for (unsigned char c : path)
-    if (c < 0x20 || c == 0x7F || c == '"' || c == '\'' || c == '`') return false;
+    if (c < 0x20 || c == 0x7F || c == '"' || c == '\'' || c == '`' || c == '%') return false;
   return ValidUtf8(path);
 }
 
@@ -109,9 +110,9 @@ bool FitsExtension(const std::string& extension) {
 
 TShellMessage CheckProgram(const std::string& programPath) {
   if (!programPath.empty() && FitsCommand(programPath)) return {};
-  return Refused("프로그램 경로에 바탕화면 항목에 넣을 수 없는 글자(따옴표, 줄바꿈)가 있어 등록하지 않았습니다.",
-                 "The program path holds a character a desktop entry cannot take (a quote or a line "
-                 "break); nothing was registered.");
+  return Refused("프로그램 경로에 바탕화면 항목에 넣을 수 없는 글자(따옴표, 줄바꿈, %)가 있어 등록하지 않았습니다.",
+                 "The program path holds a character a desktop entry cannot take (a quote, a line "
+                 "break or %); nothing was registered.");
 }
 
 // Programs that open a file with the desktop's own choice of application: as the handler of
@@ -131,8 +132,8 @@ TShellMessage CheckEditor(const std::string& editorPath) {
         "Enter the editor's path first: with none, or with the desktop's opener (xdg-open and "
         "the like), the entry would hand the file back to itself; nothing was registered.");
   if (FitsCommand(editorPath)) return {};
-  return Refused("편집기 경로에 따옴표나 줄바꿈은 쓸 수 없습니다. 등록하지 않았습니다.",
-                 "The editor path cannot hold quotes or line breaks; nothing was registered.");
+  return Refused("편집기 경로에 따옴표, 줄바꿈, %는 쓸 수 없습니다. 등록하지 않았습니다.",
+                 "The editor path cannot hold quotes, line breaks or %; nothing was registered.");
 }
 
 TShellMessage CheckOther(bool checked, const std::string& other) {
@@ -146,15 +147,10 @@ TShellMessage CheckOther(bool checked, const std::string& other) {
 // one argument.
 std::string ExecLine(const std::string& program) {
   static const std::string kReserved = " \t\n\"'\\><~|&;$*?#()`";
-  if (program.find_first_of(kReserved) == std::string::npos) {
-    std::string bare;
-    for (char c : program) bare += c == '%' ? std::string("%%") : std::string(1, c);
-    return bare + " %f";
-  }
+  if (program.find_first_of(kReserved) == std::string::npos) return program + " %f";
   std::string quoted = "\"";
   for (char c : program) {
     if (c == '$' || c == '\\') quoted += '\\';
-    if (c == '%') quoted += '%';
     quoted += c;
   }
   quoted += "\" %f";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_version.h"
 #include "options/settings_store.h"
 #include "shell/command_line_path.h"
 
@@ -40,7 +41,7 @@ class TTransparentButton;
 class TUpDown;
 
 // The application title: window caption, task-bar text and the base of document captions.
-inline constexpr char kApplicationTitle[] = "Lumora 2.47 p2";
+inline constexpr char kApplicationTitle[] = "Lumora " LUMORA_VERSION;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT

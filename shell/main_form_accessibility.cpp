@@ -1,5 +1,6 @@
 // Names that assistive technology reads for the main window's controls, in the interface
 // language. The glyph-only tool buttons and the spacing controls would otherwise have none.
+#include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -39,7 +40,15 @@ void TMainForm::NameControls() {
   const auto name = [this](const char* control, const TTextPair& text) {
     if (QWidget* widget = findChild<QWidget*>(control)) widget->setAccessibleName(Tr(text));
   };
-  for (const TNamedText& entry : kToolBarHints) name(entry.Name, entry.Text);
+  for (const TNamedText& entry : kToolBarHints) {
+    // A spacing panel is read by its number, which is its label's text; what the number is
+    // goes to its description.
+    if (auto* number = findChild<QLabel*>(entry.Name)) {
+      number->setAccessibleDescription(Tr(entry.Text));
+      continue;
+    }
+    name(entry.Name, entry.Text);
+  }
   for (const TNamedText& entry : kAreaNames) name(entry.Name, entry.Text);
   for (const TArrowNames& arrows : kArrowNames) {
     if (auto* upDown = findChild<TUpDown*>(arrows.UpDown)) {

@@ -13,9 +13,9 @@ if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(libgtest-dev libbenchmark-dev clang poppler-utils time ccache)
   # A real X display with a window manager, real input events and window inspection.
   PACKAGES+=(xvfb xauth openbox xdotool x11-utils)
-  # Validators of the installed desktop entry and metainfo; the file-access trace of an
-  # installed copy.
-  PACKAGES+=(desktop-file-utils appstream strace)
+  # Validators of the installed desktop entry, metainfo and .deb, the man page reader; the
+  # file-access trace of an installed copy.
+  PACKAGES+=(desktop-file-utils appstream strace lintian man-db)
   # An OCR engine with a Korean model that reads the drawn glyphs, and its English one that
   # reads back the window's figures.
   PACKAGES+=(tesseract-ocr tesseract-ocr-kor tesseract-ocr-eng)

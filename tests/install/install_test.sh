@@ -7,7 +7,7 @@ set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in desktop-file-validate appstreamcli dpkg-shlibdeps strace unshare setpriv iconv; do
+for tool in desktop-file-validate appstreamcli dpkg-shlibdeps lintian strace unshare setpriv iconv; do
   command -v "$tool" >/dev/null || fail "$tool is missing (tools/setup-debian.sh --tests installs it)"
 done
 unshare -m true 2>/dev/null || { echo "SKIP: no private mount namespace here"; exit 77; }
@@ -18,7 +18,7 @@ chmod 755 "$scratch"
 app=org.lumora.Lumora
 
 desktop-file-validate "$source/packaging/$app.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$source/packaging/$app.metainfo.xml" || fail "metainfo"
+appstreamcli validate --no-net "$build/packaging/$app.metainfo.xml" || fail "metainfo"
 
 # The three installations.
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
@@ -35,6 +35,20 @@ echo "$depends" | grep -q 'libqt6widgets6' || fail "the .deb does not depend on 
 for package in $(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/|.*//'); do
   dpkg-query -W "$package" >/dev/null 2>&1 || fail "dependency $package is no Debian package installed here"
 done
+
+# Debian's checks of the package: no error and no warning.
+lintian --tag-display-limit 0 "$deb" >"$scratch/lintian" 2>&1 || true
+cat "$scratch/lintian"
+! grep -q '^[EW]: ' "$scratch/lintian" || fail "lintian finds errors or warnings in the .deb"
+
+# One version everywhere: the program's, the package's, the metainfo's and the man page's.
+version=$("$build/app/lumora" --version)
+version=${version#lumora }
+[ "$(dpkg-deb -f "$deb" Version)" = "${version// /}-1" ] || fail "the package's version is not $version"
+grep -q "<release version=\"${version// /}\"" "$scratch/debroot/usr/share/metainfo/$app.metainfo.xml" ||
+  fail "the metainfo's release is not $version"
+zcat "$scratch/debroot/usr/share/man/man1/lumora.1.gz" | grep -q "^\.TH LUMORA 1 .*\"Lumora $version\"" ||
+  fail "the man page is not of version $version"
 
 # A Japanese document in Shift-JIS, and what the viewer shows of it (the build tree's program
 # with the kanji table).
@@ -62,7 +76,7 @@ check_root() {
   echo "== $name: $root"
   for file in bin/lumora "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
               "share/icons/hicolor/scalable/apps/$app.svg" "share/icons/hicolor/16x16/apps/$app.png" \
-              "share/icons/hicolor/256x256/apps/$app.png" share/man/man1/lumora.1 \
+              "share/icons/hicolor/256x256/apps/$app.png" share/man/man1/lumora.1.gz \
               share/bash-completion/completions/lumora share/lumora/Kanji.tbl share/lumora/help/LumHelp.txt; do
     [ -e "$root/$file" ] || fail "$name: $file is not installed"
   done
@@ -75,6 +89,8 @@ check_root() {
   find "$root" -printf '%p %s %T@\n' | sort >"$scratch/before"
 
   run_installed "$home" "$root/bin/lumora" --help || fail "$name: --help"
+  "$source/tests/install/command_line_docs_test.sh" "$root/bin/lumora" "$root/share/man/man1/lumora.1.gz" \
+    "$root/share/bash-completion/completions/lumora" || fail "$name: --help, man page and completion disagree"
   run_installed "$home" "$root/bin/lumora" --info "$scratch/doc/ja.txt" || fail "$name: --info: $(cat "$scratch/err")"
   grep -q 'name=S-JIS' "$scratch/out" || fail "$name: --info: $(cat "$scratch/out")"
   run_installed "$home" "$root/bin/lumora" --cat "$scratch/doc/ja.txt" || fail "$name: --cat"

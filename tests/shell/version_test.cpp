@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/version.h"
+#include "base/program_version.h"
 #include "shell/main_form.h"
 
 namespace lumora {

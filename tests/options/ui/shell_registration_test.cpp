@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <filesystem>
 
 #include "support/files.h"
@@ -60,7 +61,7 @@ class ShellRegistrationTest : public ::testing::Test {
 };
 
 TEST_F(ShellRegistrationTest, MenuEntriesAreWrittenReadBackAndRemovedOneByOne) {
-  ASSERT_TRUE(RegisterShellMenu(true, true, kProgram, "/usr/bin/my$ed%it").Ok());
+  ASSERT_TRUE(RegisterShellMenu(true, true, kProgram, "/usr/bin/my$edit").Ok());
   const std::string view = App("Lumora.View.desktop");
   EXPECT_NE(view.find("[Desktop Entry]\n"), std::string::npos);
   EXPECT_NE(view.find("\nName=루모라로 보기\n"), std::string::npos);
@@ -68,7 +69,7 @@ TEST_F(ShellRegistrationTest, MenuEntriesAreWrittenReadBackAndRemovedOneByOne) {
   EXPECT_NE(view.find("\nMimeType=application/octet-stream;\n"), std::string::npos);
   const std::string edit = App("Lumora.Edit.desktop");
   EXPECT_NE(edit.find("\nName=퀼로로 편집\n"), std::string::npos);
-  EXPECT_NE(edit.find("\nExec=\"/usr/bin/my\\\\$ed%%it\" %f\n"), std::string::npos) << edit;
+  EXPECT_NE(edit.find("\nExec=\"/usr/bin/my\\\\$edit\" %f\n"), std::string::npos) << edit;
 
   TShellState state = ReadShellState();
   EXPECT_TRUE(state.View);
@@ -95,9 +96,9 @@ TEST_F(ShellRegistrationTest, AnEditorThatHandsTheFileBackIsRefused) {
 }
 
 TEST_F(ShellRegistrationTest, AProgramPathWithoutReservedCharactersStandsBare) {
-  ASSERT_TRUE(RegisterShellMenu(true, true, "/usr/bin/lumora", "/opt/50%/ed").Ok());
+  ASSERT_TRUE(RegisterShellMenu(true, true, "/usr/bin/lumora", "/opt/5.0/ed").Ok());
   EXPECT_NE(App("Lumora.View.desktop").find("\nExec=/usr/bin/lumora %f\n"), std::string::npos);
-  EXPECT_NE(App("Lumora.Edit.desktop").find("\nExec=/opt/50%%/ed %f\n"), std::string::npos);
+  EXPECT_NE(App("Lumora.Edit.desktop").find("\nExec=/opt/5.0/ed %f\n"), std::string::npos);
 }
 
 // "cap" and "sav" are also binary formats (packet captures, statistics files) whose types hold
@@ -133,13 +134,14 @@ TEST_F(ShellRegistrationTest, ReRegisteringKeepsKeysAddedByHand) {
 
 TEST_F(ShellRegistrationTest, OutsideTextThatWouldBreakAnEntryIsRefused) {
   for (const char* editor :
-       {"/usr/bin/e\"d", "/usr/bin/ed\nExec=rm", "/usr/bin/ed\r", "it's", "/bin/`x`", "\xFF\xFE"}) {
+       {"/usr/bin/e\"d", "/usr/bin/ed\nExec=rm", "/usr/bin/ed\r", "it's", "/bin/`x`", "\xFF\xFE", "/opt/50%/ed"}) {
     const TShellMessage message = RegisterShellMenu(true, true, kProgram, editor);
     EXPECT_FALSE(message.Ok()) << editor;
     EXPECT_FALSE(message.Korean.empty());
     EXPECT_FALSE(message.English.empty());
   }
   EXPECT_FALSE(RegisterShellMenu(true, false, "/odd\"/lumora", "").Ok());
+  EXPECT_FALSE(RegisterExtensions(Boxes({kTxt}), "", "/opt/50%/lumora").Ok());
   for (const char* other : {"a/b", "a\\b", "*", "tx?", "[ab]", "x\ny", "\"q"}) {
     const TShellMessage message = RegisterExtensions(Boxes({kTxt, kOtherExtensionBox}), other, kProgram);
     EXPECT_FALSE(message.Ok()) << other;
@@ -243,8 +245,8 @@ QProcessEnvironment GenericDesktop(const std::string& configDirs) {
 }
 
 // A stand-in for the program: an executable that notes each file it is started with.
-std::string FakeProgram(const TempFolder& folder) {
-  const std::string path = folder.Write("fake-lumora", "#!/bin/sh\necho \"$@\" >>\"$0.log\"\n");
+std::string FakeProgram(const TempFolder& folder, const std::string& name = "fake-lumora") {
+  const std::string path = folder.Write(name, "#!/bin/sh\necho \"$@\" >>\"$0.log\"\n");
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   return path;
 }
@@ -285,6 +287,42 @@ TEST_F(ShellRegistrationTest, OpeningAnUnknownFileEndsInTheViewer) {
   ASSERT_TRUE(open.waitForFinished(30000));
   EXPECT_NE(124, open.exitCode()) << "xdg-open did not end";
   EXPECT_EQ(binary + "\n", ReadBytes(program + ".log"));
+}
+
+// The desktop's own reader of entries (GLib, through `gio launch`) starts the registered program
+// from a folder whose name holds characters the entry must quote or escape, with the file; a
+// path it cannot start from is refused.
+TEST_F(ShellRegistrationTest, TheDesktopStartsTheProgramFromAnOddFolder) {
+  const QString gio = QStandardPaths::findExecutable("gio");
+  const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+  if (gio.isEmpty() || validate.isEmpty()) GTEST_SKIP() << "gio (GLib) or desktop-file-validate is not installed";
+  TempFolder bin;
+  const std::string document = bin.Write("a b.txt", "text\n");
+  for (const char* folder : {"lu mora", "cost$5", "back\\slash", "a;b&c(d)", "50%", "50%%x", "~tilde #1"}) {
+    SCOPED_TRACE(folder);
+    std::filesystem::create_directories(bin.File(folder));
+    const std::string program = FakeProgram(bin, std::string(folder) + "/fake lumora");
+    const TShellMessage message = RegisterExtensions(Boxes({kTxt}), "", program);
+    // GLib looks for a program named with "%%" under that name: such a path is refused, said so.
+    if (std::string(folder).find('%') != std::string::npos) {
+      EXPECT_FALSE(message.Ok());
+      EXPECT_NE(message.English.find("%"), std::string::npos) << message.English;
+      continue;
+    }
+    ASSERT_TRUE(message.Ok());
+    const std::string entry = data.File("applications/Lumora.File.desktop");
+    QProcess check;
+    check.start(validate, {QString::fromStdString(entry)});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(0, check.exitCode()) << check.readAllStandardOutput().toStdString() << ReadBytes(entry);
+    QProcess launch;
+    launch.start(gio, {"launch", QString::fromStdString(entry), QString::fromStdString(document)});
+    ASSERT_TRUE(launch.waitForFinished(30000));
+    EXPECT_EQ(0, launch.exitCode()) << launch.readAllStandardError().toStdString() << ReadBytes(entry);
+    // The program runs apart from gio: its note arrives when it has run.
+    for (int wait = 0; wait < 300 && !std::filesystem::exists(program + ".log"); ++wait) QTest::qWait(50);
+    EXPECT_EQ(document + "\n", ReadBytes(program + ".log")) << ReadBytes(entry);
+  }
 }
 
 TEST(FilterGridTest, SplitAndJoin) {
