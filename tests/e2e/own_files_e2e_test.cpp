@@ -76,5 +76,19 @@ TEST(OwnFilesEndToEnd, ASettingsFileThatIsAFifoIsNamedAtTheExit) {
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+// At a logout the same settings file holds nothing up: the failure goes to standard error.
+TEST(OwnFilesEndToEnd, ASettingsFileThatIsAFifoHoldsNoLogoutUp) {
+  LUMORA_REQUIRE_DISPLAY();
+  QTemporaryDir home;
+  ASSERT_TRUE(MakeFifo(home.filePath("Lumora.ini")));
+  LumoraProcess lumora({QString(LUMORA_TEST_DATA) + "/prose/ko-apt.txt"}, home.path());
+  ASSERT_FALSE(lumora.WaitForWindow().isEmpty());
+  lumora.Process().terminate();
+  EXPECT_TRUE(lumora.Process().waitForFinished(10000)) << "SIGTERM ends the window";
+  struct stat info {};
+  EXPECT_EQ(0, lstat(home.filePath("Lumora.ini").toLocal8Bit().constData(), &info));
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
 }  // namespace
 }  // namespace lumora::e2e
