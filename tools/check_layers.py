@@ -109,7 +109,10 @@ def cmake_commands(text):
     """(command, arguments, line number) of each target command of a CMakeLists.txt."""
     text = re.sub(r'#[^\n]*', '', text)
     for match in CMAKE_COMMAND.finditer(text):
-        arguments = [a for a in match.group(2).split() if not a.startswith(('$', '"'))]
+        arguments = match.group(2).split()
+        if not arguments or '$' in arguments[0]:
+            continue  # a target named by a variable is not one this check can follow
+        arguments = arguments[:1] + [a for a in arguments[1:] if not a.startswith(('$', '"'))]
         yield match.group(1).lower(), arguments, text.count('\n', 0, match.start()) + 1
 
 
