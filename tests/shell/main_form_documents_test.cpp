@@ -89,7 +89,7 @@ TEST_F(MainFormDocuments, AnOpenBuildsTheLineIndexOnceAtTheViewsWidth) {
   const std::string a = files.Write("a.txt", text), b = files.Write("b.txt", text);
   TMainForm& main = Start();
   main.show();
-  std::map<const TLumView*, int> builds;  // of each view's document so far
+  std::map<const TLumView*, int> builds;       // of each view's document so far
   for (const std::string& path : {a, b, a}) {  // a window's first view, a new tab, a tab read again
     SCOPED_TRACE(path);
     ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
