@@ -216,6 +216,7 @@ void TLumDocument::SetTextWordWrap(int wrapCols, int tabSize) {
   IndexCut = false;
   if (TopLine < 0) TopLine = 0;
   const int topOffset = TopLine < LineCount ? LineStart[TopLine] : 0;
+  ++indexBuilds_;
 
   unsigned char* text = buffer_.get();
   const int end = TextLength;

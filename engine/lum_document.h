@@ -47,6 +47,8 @@ class TLumDocument {
   // Rebuilds the line index at a width of wrapCols columns, keeping at the top the line that
   // holds the byte where the old top line started.
   void SetTextWordWrap(int wrapCols, int tabSize);
+  // How many times the line index was built, so that a caller can see that an open builds it once.
+  int IndexBuilds() const { return indexBuilds_; }
 
   int GetTextLen(int line) const;
   // Copies the line and a NUL; dest holds at least WrapCols + 1 bytes.
@@ -143,6 +145,7 @@ class TLumDocument {
   void TakeBuffer(std::unique_ptr<unsigned char[]> buffer, int textLength);
   std::unique_ptr<unsigned char[]> buffer_;
   int appendedLineEnd_ = 0;
+  int indexBuilds_ = 0;
 };
 
 }  // namespace lumora

@@ -121,8 +121,7 @@ bool TMainForm::OpenDocument(const QString& path, int code, int position) {
     RemoveRecentEntries(Bytes(path));
     return false;
   }
-  view->setEnabled(true);
-  view->SetTextWordWrap();
+  view->setEnabled(true);  // loading indexed the text at the view's width already
   SetDocumentCaption(path);
   int top = 0;
   if (position == -1) {

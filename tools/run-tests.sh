@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and runs every test, then runs each fuzz target
 # briefly. Used by CI exactly as the README shows it.
+# --quick: the windowless and widget tests only (no end-to-end, install or build-without-Qt
+# test, no fuzzing), the loop to run while working.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+quick=false
+case "${1:-}" in
+  "") ;;
+  --quick) quick=true ;;
+  *) echo "usage: tools/run-tests.sh [--quick]" >&2; exit 2 ;;
+esac
 
 tools/setup-debian.sh --tests
 
@@ -15,6 +24,11 @@ cmake --build build-test -j2
 # unloads again; it still checks every heap block without following those blocks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
 # Widget tests use the offscreen platform; end-to-end tests use the X display started here.
+if $quick; then
+  (cd build-test && QT_QPA_PLATFORM=offscreen ../tools/with-display.sh ctest --output-on-failure -j2 \
+    --label-exclude 'e2e|install' --exclude-regex '^windowless_build_without_qt$')
+  exit 0
+fi
 (cd build-test && QT_QPA_PLATFORM=offscreen ../tools/with-display.sh ctest --output-on-failure -j2)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON "${launcher[@]}"

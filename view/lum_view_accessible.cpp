@@ -176,8 +176,9 @@ QString TLumViewAccessible::text(int startOffset, int endOffset) const {
 
 int TLumViewAccessible::characterCount() const { return int(Page().Text.size()); }
 
-QRect TLumViewAccessible::characterRect(int offset) const {
-  const TPage page = Page();
+QRect TLumViewAccessible::characterRect(int offset) const { return RectOf(Page(), offset); }
+
+QRect TLumViewAccessible::RectOf(const TPage& page, int offset) const {
   if (offset < 0 || offset >= int(page.Byte.size())) return {};
   const TLumView& view = *View();
   const TGridMetrics& metrics = view.Metrics();
@@ -191,10 +192,25 @@ QRect TLumViewAccessible::characterRect(int offset) const {
                QSize(std::max(1, next - page.Cell[offset]) * pitch, view.CharHeight));
 }
 
+// The page is built once; only the rows whose band holds the point are searched, in order, so
+// the first character whose rectangle holds it wins as before.
 int TLumViewAccessible::offsetAtPoint(const QPoint& point) const {
-  const int count = characterCount();
-  for (int offset = 0; offset < count; ++offset)
-    if (characterRect(offset).contains(point)) return offset;
+  const TPage page = Page();
+  if (page.Byte.empty()) return -1;
+  const TLumView& view = *View();
+  const int lineHeight = std::max(1, view.LineHeight());
+  const int y = view.viewport()->mapFromGlobal(point).y() - view.Metrics().TopGap;
+  const auto rowBelow = [lineHeight](int pixels) {  // floor division, also above the page
+    return pixels >= 0 ? pixels / lineHeight : -((-pixels + lineHeight - 1) / lineHeight);
+  };
+  const int firstRow = std::max(0, rowBelow(y - view.CharHeight) + 1);
+  for (int row = firstRow; row <= rowBelow(y); ++row) {
+    const auto [from, to] = std::equal_range(page.Row.begin(), page.Row.end(), row);
+    for (auto at = from; at != to; ++at) {
+      const int offset = int(at - page.Row.begin());
+      if (RectOf(page, offset).contains(point)) return offset;
+    }
+  }
   return -1;
 }
 

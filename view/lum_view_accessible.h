@@ -48,6 +48,8 @@ class TLumViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
   };
   TLumView* View() const;
   TPage Page() const;
+  // Where a character of the page is drawn, in screen pixels; empty outside the page.
+  QRect RectOf(const TPage& page, int offset) const;
   // The character at or after a document byte, clamped to the page.
   static int CharacterAt(const TPage& page, int byte);
 

@@ -216,7 +216,10 @@ TEST_F(SettingsStore, HandWrittenFileReadsLikeOneTheProgramWrote) {
   ExpectSameSettings(again, hand);
 }
 
+// A key the window derives its value from keeps, when missing, what the window holds; any
+// other missing key returns to its default, and present keys are read either way.
 TEST_F(SettingsStore, WindowDerivedKeysDefaultToTheWindowsOwnValues) {
+  folder.Write("Lumora.ini", "[Font]\r\nMemoColor=255\r\n[Window]\r\nWidth=1024\r\n");
   TSettings settings;
   settings.Options.Width = 800;
   settings.Options.Height = 600;
@@ -226,15 +229,19 @@ TEST_F(SettingsStore, WindowDerivedKeysDefaultToTheWindowsOwnValues) {
   settings.FontName = "Monospace";
   settings.FontSize = 9;
   settings.Filter = "own|*.*";
+  settings.Options.Left = 999;  // not derived from the window
+  settings.Options.LineSpace = 7;
   ReadSettings(TIniFile(Path()), settings);
-  EXPECT_EQ(settings.Options.Width, 800);
+  EXPECT_EQ(settings.Options.Width, 1024);
+  EXPECT_EQ(settings.Options.MemoColor, 255);
   EXPECT_EQ(settings.Options.Height, 600);
   EXPECT_EQ(settings.Options.WindowState, 2);
   EXPECT_EQ(settings.Options.FontColor, 0x123456);
-  EXPECT_EQ(settings.Options.MemoColor, 0x654321);
   EXPECT_EQ(settings.FontName, "Monospace");
   EXPECT_EQ(settings.FontSize, 9);
   EXPECT_EQ(settings.Filter, "own|*.*");
+  EXPECT_EQ(settings.Options.Left, TViewerOptions().Left);
+  EXPECT_EQ(settings.Options.LineSpace, TViewerOptions().LineSpace);
 }
 
 struct TBadValue {

@@ -8,28 +8,51 @@
 namespace lumora {
 namespace {
 
-TEST(PrintLayout, FollowsTheCellArithmetic) {
-  TPrintChoices c;  // 100 % (3), 2 columns, margins 5 and 20, head and page number
-  c.CharW = 8;
-  c.CharH = 16;
-  c.CharSpace = 1;
-  c.LineSpace = 4;
-  const TPrintLayout l = ComputeLayout(c, 2480, 3508);
-  EXPECT_EQ(9, l.CellW);
-  EXPECT_EQ(20, l.CellH);
-  EXPECT_EQ(27, l.DevCellW);
-  EXPECT_EQ(60, l.DevCellH);
-  EXPECT_EQ((2480 - 2 * 2 * 5 * 3) / 27, l.LineChars);
-  EXPECT_EQ((3508 - 2 * 20 * 3 - 60) / 60, l.Rows);
-  EXPECT_EQ(l.Rows - 2, l.BodyRows);
-  EXPECT_EQ(l.LineChars * 27, l.LineWidth);
-  EXPECT_EQ(l.LineChars * 9, l.ScreenLineWidth);
-  EXPECT_EQ(l.Rows * 20, l.ScreenColumnHeight);
-  EXPECT_EQ(2, l.TailKind);
-  EXPECT_EQ(l.LineChars / 2, l.ColumnChars());
+// Worked by hand: at 100 % (scale 3) a 9 x 20 cell is 27 x 60 printer pixels; two columns
+// lose 4 x 15 pixels of margin across, and the margins (2 x 60) and the head and tail gaps
+// (2 x 30) 180 pixels down. A page one pixel short of a whole cell loses that cell.
+TEST(PrintLayout, CountsTheWholeCellsOfThePage) {
+  struct Case {
+    int width, height, columns, scale;
+    bool headAndTail;
+    int lineChars, rows, bodyRows, columnChars, lineWidth, screenLineWidth, screenColumnHeight;
+  };
+  const Case cases[] = {
+      {2490, 3480, 2, 3, true, 90, 55, 53, 45, 2430, 810, 1100},
+      {2489, 3479, 2, 3, true, 89, 54, 52, 44, 2403, 801, 1080},
+      {100, 1000, 1, 1, false, 10, 48, 48, 10, 90, 90, 960},  // margins 2 x 5 across, 2 x 20 down
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::Message() << t.width << " x " << t.height);
+    TPrintChoices c;
+    c.CharW = 8;
+    c.CharH = 16;
+    c.CharSpace = 1;
+    c.LineSpace = 4;
+    c.Columns = t.columns;
+    c.Scale = t.scale;
+    c.Head = c.Tail = t.headAndTail;
+    const TPrintLayout l = ComputeLayout(c, t.width, t.height);
+    EXPECT_EQ(9, l.CellW);
+    EXPECT_EQ(20, l.CellH);
+    EXPECT_EQ(9 * t.scale, l.DevCellW);
+    EXPECT_EQ(20 * t.scale, l.DevCellH);
+    EXPECT_EQ(t.lineChars, l.LineChars);
+    EXPECT_EQ(t.rows, l.Rows);
+    EXPECT_EQ(t.bodyRows, l.BodyRows);
+    EXPECT_EQ(t.columnChars, l.ColumnChars());
+    EXPECT_EQ(t.lineWidth, l.LineWidth);
+    EXPECT_EQ(t.screenLineWidth, l.ScreenLineWidth);
+    EXPECT_EQ(t.screenColumnHeight, l.ScreenColumnHeight);
+    EXPECT_EQ(t.headAndTail ? 2 : 0, l.TailKind);
+  }
+}
 
-  // Pages round up; an exact multiple adds no page.
-  const int perPage = l.BodyRows * 2;
+TEST(PrintLayout, PagesRoundUp) {
+  TPrintChoices c;
+  const TPrintLayout l = ComputeLayout(c, 2490, 3480);
+  const int perPage = l.BodyRows * 2;  // two columns
+  ASSERT_GT(perPage, 0);
   EXPECT_EQ(0, PageCount(l, 0));
   EXPECT_EQ(1, PageCount(l, 1));
   EXPECT_EQ(3, PageCount(l, 3 * perPage));

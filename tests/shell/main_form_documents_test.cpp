@@ -7,7 +7,11 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include "main_form_fixture.h"
 #include "render/path_text.h"
@@ -75,6 +79,25 @@ TEST_F(MainFormDocuments, OpeningAFileOnATabReadsItAgainAtItsPlace) {
   EXPECT_EQ(first, main.CurrentView);
   EXPECT_EQ(40, first->TopLine());
   EXPECT_EQ(0, std::string(reinterpret_cast<const char*>(first->Doc.Buffer())).find("LINE 1\r"));
+}
+
+// An open builds the line index once, at the width of the view it is shown in.
+TEST_F(MainFormDocuments, AnOpenBuildsTheLineIndexOnceAtTheViewsWidth) {
+  std::ifstream prose(std::string(LUMORA_TEST_DATA) + "/prose/ko-coreutils.txt", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(prose)), std::istreambuf_iterator<char>());
+  ASSERT_GT(text.size(), 4000u);
+  const std::string a = files.Write("a.txt", text), b = files.Write("b.txt", text);
+  TMainForm& main = Start();
+  main.show();
+  std::map<const TLumView*, int> builds;       // of each view's document so far
+  for (const std::string& path : {a, b, a}) {  // a window's first view, a new tab, a tab read again
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(main.OpenFile(Q(path), -1, -1));
+    const TLumView& view = *main.CurrentView;
+    EXPECT_EQ(builds[&view] + 1, view.Doc.IndexBuilds());
+    builds[&view] = view.Doc.IndexBuilds();
+    EXPECT_EQ(std::clamp(view.GetWordWrapSize(), 2, kMaxWrapCols), view.Doc.WrapCols);
+  }
 }
 
 TEST_F(MainFormDocuments, WithoutMultiWinTheNextFileReplacesTheOneOnShow) {

@@ -2,6 +2,7 @@
 // way the view draws it, and the marked block as selection and caret.
 #include <QAccessible>
 #include <QFile>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -110,6 +111,41 @@ TEST_F(ViewAccessibleTest, CharacterRectanglesLieOnTheGridCells) {
   EXPECT_EQ(text->characterRect(2), QRect(origin + QPoint(2 * kCell, 0), QSize(2 * kCell, kRow)));
   EXPECT_EQ(text->characterRect(3).left(), origin.x() + 4 * kCell);
   EXPECT_EQ(text->offsetAtPoint(origin + Cell(0, 3)), 2);
+}
+
+// Over a grid of points on and around the page, the character at a point is the first whose
+// rectangle holds it, wrapped or not, with gaps and spacing between the cells.
+TEST_F(ViewAccessibleTest, TheCharacterAtAPointIsTheOneWhoseRectangleHoldsIt) {
+  struct Setting {
+    int wrap, gap, space;
+  };
+  view.resize(320, 200);  // a small page keeps the one-by-one search of the check short
+  LoadIn("CP949");
+  for (const Setting setting : {Setting{wrWindow, 0, 0}, Setting{wrNone, 5, 3}}) {
+    SCOPED_TRACE(setting.wrap);
+    view.SetWordWrap(setting.wrap);
+    view.SetLeftGap(setting.gap);
+    view.SetTopGap(setting.gap);
+    view.SetLineSpace(setting.space);
+    view.SetCharSpace(setting.space);
+    view.ShowText(30);
+    QAccessibleTextInterface* text = Text();
+    ASSERT_NE(text, nullptr);
+    std::vector<QRect> rects;
+    for (int offset = 0; offset < text->characterCount(); ++offset) rects.push_back(text->characterRect(offset));
+    ASSERT_GT(rects.size(), 100u);
+    const QPoint origin = view.viewport()->mapToGlobal(QPoint(0, 0));
+    int found = 0;
+    for (int y = -kRow; y < view.viewport()->height() + kRow; y += 3)
+      for (int x = -kCell; x < view.viewport()->width() + kCell; x += 5) {
+        const QPoint point = origin + QPoint(x, y);
+        const auto holder = std::find_if(rects.begin(), rects.end(), [&](const QRect& r) { return r.contains(point); });
+        const int expected = holder == rects.end() ? -1 : int(holder - rects.begin());
+        ASSERT_EQ(text->offsetAtPoint(point), expected) << x << "," << y;
+        found += expected >= 0;
+      }
+    EXPECT_GT(found, 1000);
+  }
 }
 
 TEST_F(ViewAccessibleTest, TheViewIsNamedAfterItsFileUnlessTheWindowNamesIt) {
