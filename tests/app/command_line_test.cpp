@@ -56,6 +56,37 @@ TEST_F(CommandLine, ConvertRoundTripsAndWritesNoExtraLineEnd) {
   EXPECT_EQ(ReadBytes(files.File("k.txt")), ReadBytes(ks));
 }
 
+// Legacy text that happens to be valid UTF-8 (Johab 토 is C9 A1, ɡ in UTF-8; the special
+// area's D4 80 is U+0500) converts as the code named, character for character, and what
+// the target has no place for keeps its two cells.
+TEST_F(CommandLine, ANamedCodeConvertsLegacyTextThatLooksLikeUtf8) {
+  InstallKanjiTable();
+  lumora_test::TIconv johabToKs("CP949", "JOHAB");
+  const std::string hangul = "\xC9\xA1\xD3\xA5\xC2\x81";  // Johab 토힌추
+  const struct {
+    std::string johab;
+    const char* target;
+    std::string expected;
+  } cases[] = {
+      {hangul, "ks", johabToKs.Convert(hangul)},
+      {"\xD4\x80", "ks", "\xA1\xD8"},     // back to the KS symbol it came from
+      {"a\xC2\x80" "b", "ks", "a  b"},        // C2 80 is no Johab character
+      {"a\xC2\x80" "b", "sjis", "a##b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.johab + " to " + c.target);
+    const std::string path = files.Write("j.txt", c.johab);
+    ASSERT_EQ(0, Run({"--convert", c.target, "--code", "1", path, files.File("out.txt")}).Status);
+    EXPECT_EQ(c.expected, ReadBytes(files.File("out.txt")));
+  }
+  // KS AD A1 goes to the special area and back.
+  const std::string ks = files.Write("ks.txt", "\xAD\xA1");
+  ASSERT_EQ(0, Run({"--convert", "johab", "--code", "0", ks, files.File("j.txt")}).Status);
+  EXPECT_EQ("\xD4\x80", ReadBytes(files.File("j.txt")));
+  ASSERT_EQ(0, Run({"--convert", "ks", "--code", "1", files.File("j.txt"), files.File("k.txt")}).Status);
+  EXPECT_EQ("\xA1\xD8", ReadBytes(files.File("k.txt")));
+}
+
 // A line of several megabytes goes through --cat and --convert in pieces; no piece may split
 // a character, whichever byte the line starts on.
 TEST_F(CommandLine, LongLinesOfProseComeThroughWhole) {
