@@ -155,6 +155,9 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   }
   else HanCode = hcKS;
 
+  // Without memory for the wider text its half-width kana show as pairs.
+  if (HanCode == hcShiftJis) WidenHalfWidthKanaText();
+
   LeftCol = 0;
   LineCount = 0;
   TopLine = 0;
@@ -179,6 +182,20 @@ bool TLumDocument::StripHtmlTextAs(int code) {
   buffer[text.size()] = 0;
   TakeBuffer(std::move(buffer), int(text.size()));
   appendedLineEnd_ = 0;
+  return true;
+}
+
+bool TLumDocument::WidenHalfWidthKanaText() {
+  const size_t count = HalfWidthKanaCount(Buffer(), size_t(TextLength));
+  if (count == 0) return true;
+  if (TextLength + count > size_t(kMaxTextBytes)) return false;
+  std::unique_ptr<unsigned char[]> buffer = NewBuffer(TextLength + count);
+  if (!buffer) return false;
+  WidenHalfWidthKana(Buffer(), size_t(TextLength), buffer.get());
+  buffer[TextLength + count] = 0;
+  TakeBuffer(std::move(buffer), TextLength + int(count));
+  // Saved in Shift-JIS, they are written full-width.
+  LoadLoss.Format = true;
   return true;
 }
 

@@ -147,6 +147,10 @@ class TLumDocument {
 
  private:
   bool StripHtmlTextAs(int code);
+  // A Shift-JIS document's half-width katakana as the full-width kana the view shows,
+  // every walker of its text then finding pairs only. False when there is no memory for it
+  // (the text then stays).
+  bool WidenHalfWidthKanaText();
   void TakeBuffer(std::unique_ptr<unsigned char[]> buffer, int textLength);
   std::unique_ptr<unsigned char[]> buffer_;
   int appendedLineEnd_ = 0;

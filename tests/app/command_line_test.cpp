@@ -45,6 +45,25 @@ TEST_F(CommandLine, ShiftJisConvertsThroughTheKanjiTable) {
   EXPECT_EQ("いろは日卸\r\n", Run({"--cat", sjis}).Out);
 }
 
+// Half-width katakana are single bytes A1..DF of Shift-JIS: each is one character, shown as
+// its full-width kana, and one before a bare LF leaves the line end alone. Japanese prose
+// with its katakana half-width reads as the same prose full-width.
+TEST_F(CommandLine, HalfWidthKatakanaAreCharactersOfTheirOwn) {
+  InstallKanjiTable();
+  lumora_test::TIconv toSjis("CP932", "UTF-8");
+  const std::string halfWidth = "｡｢｣､ｦｧｨｩｪｫｬｭｮｯｰｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜﾝﾞﾟ";
+  const std::string fullWidth = "。「」、ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+  const std::string prose = ReadBytes(std::string(LUMORA_TEST_DATA) + "/prose/ja-coreutils.txt");
+  const std::string half = files.Write("half.txt", toSjis.Convert("ﾃｽﾄ ｶﾀｶﾅ です。\nｶ\nﾅ\n" + halfWidth + "\n" + prose));
+  const std::string full = files.Write("full.txt", toSjis.Convert("テスト カタカナ です。\nカ\nナ\n" + fullWidth + "\n" + prose));
+  const TResult shown = Run({"--cat", half});
+  EXPECT_EQ(0u, shown.Out.rfind("テスト カタカナ です。\nカ\nナ\n", 0)) << shown.Out.substr(0, 80);
+  EXPECT_EQ(Run({"--cat", full}).Out, shown.Out);
+  EXPECT_EQ(Run({"--cat", "--kana", full}).Out, Run({"--cat", "--kana", half}).Out);
+  const auto lines = [](const std::string& info) { return info.substr(info.find(" lines=")); };
+  EXPECT_EQ(lines(Run({"--info", full}).Out), lines(Run({"--info", half}).Out));
+}
+
 TEST_F(CommandLine, ConvertRoundTripsAndWritesNoExtraLineEnd) {
   const std::string ks = files.Write("ks.txt", "\xB0\xA1\xB3\xAA x\r\n\xB4\xD9");
   ASSERT_EQ(0, Run({"--convert", "johab", ks, files.File("j.txt")}).Status);
