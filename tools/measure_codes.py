@@ -10,7 +10,7 @@ and the "##" that stand for characters the kanji table does not know are counted
 the non-ASCII characters of the text.
 
 Last, UTF-16 without a mark on short texts: every pair of neighbouring words beyond ASCII
-of each text (one blank between them, no line end; up to 30 a text), and each Japanese text
+of each text (one blank between them, no line end; up to 10 a text), and each Japanese text
 with 一 (U+4E00, whose UTF-16 holds a NUL) heading every line.
 
 Usage: tools/measure_codes.py LUMORA [KANJI_TBL ...]
@@ -111,7 +111,7 @@ def short_texts():
         text = open(path, encoding="utf-8").read()
         language = os.path.basename(path)[:2]
         words = [w for w in text.split() if any(ord(c) > 0x7F for c in w)]
-        for first, second in list(zip(words, words[1:]))[:30]:
+        for first, second in list(zip(words, words[1:]))[:10]:
             yield language, "pairs of words", first + " " + second
         if language == "ja":
             yield language, "一 heading every line", "".join("\u4e00" + line for line in text.splitlines(True))
