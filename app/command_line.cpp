@@ -79,6 +79,7 @@ int Load(TLumDocument& document, const TCommand& command, const TCommandInput& i
   TLumDocument::JisFileExist = SharedKanjiTable() != nullptr;
   int code = command.Code;
   if (code < 0 && command.Ascii) code = hcAscii;
+  document.NamedCodeBeatsUnicode = true;
   if (command.Wrap >= 0) document.WrapCols = GetWordWrapSize(wrUser, TGridMetrics(), 0, command.Wrap);
   const int result = document.LoadFromFile(input.Path(), code, -1);
   if (result == 0) ReportFileError(kCannotOpenMessage, input.Shown(), document.LoadError);

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/document_form.h"
+#include "engine/file_type.h"
+#include "engine/unicode_text.h"
+
 namespace lumora {
 namespace {
 
@@ -24,7 +28,11 @@ bool IsTextFile(const std::string& path) {
   if (!file) return true;
   char head[2047];
   const size_t read = std::fread(head, 1, sizeof head, file.get());
-  return std::memchr(head, 0, read) == nullptr;
+  if (std::memchr(head, 0, read) == nullptr) return true;
+  // UTF-16 is full of zero bytes; the viewer's own test tells it from a binary file.
+  const int encoding =
+      DecideDocumentForm(reinterpret_cast<const unsigned char*>(head), read, true, fkText, false).Encoding;
+  return encoding == teUtf16Le || encoding == teUtf16Be;
 }
 
 bool ReadCaptionFile(const std::string& path, std::string& bytes) {

@@ -1,6 +1,7 @@
 // TLumCaption: timed captions (subtitles) as a list of (time, text) pairs, read from a SAMI
 // caption file or a plain text file, edited, and written back as SAMI from three templates.
-// Caption texts are the file's bytes (KS in practice); messages handed to events are UTF-8.
+// Caption texts are KS bytes: a KS file's own, or what a UTF-8 or UTF-16 file holds converted
+// to KS (the file keeps its form on save). Messages handed to events are UTF-8.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,10 @@ class TLumCaption {
   const std::string& OpenedFile() const { return openedFile_; }
   const TTarnHash& Captions() const { return captions_; }
   bool Reading() const { return reading_; }
+  // The form of the last file read (TTextEncoding; teLegacy for KS bytes) and whether it
+  // began with a byte-order mark: Save writes the captions back in it.
+  int FileEncoding() const { return fileEncoding_; }
+  bool FileMark() const { return fileMark_; }
 
   TAddEvent OnAdd;                  // Add outside Open, before storing
   TEditEvent OnEdit;                // Edit onto a time that holds a caption
@@ -62,11 +67,12 @@ class TLumCaption {
   // the file cannot be read (OnErrorOpen tells it).
   int Open(const std::string& path);
   // Fills the list from the bytes of a caption or text file, as Open does once it has read
-  // the file.
+  // the file: UTF-8 and UTF-16 (as the viewer tells them) are read into KS.
   void OpenText(std::string bytes);
-  // Writes SaveText to the path; a write error is swallowed. Returns 1.
+  // Writes SaveText to the path, in the form of the file last read; a write error is
+  // swallowed. Returns 1.
   int Save(const std::string& path);
-  // The SAMI file of the captions, lines ended by CR LF.
+  // The SAMI file of the captions in KS, lines ended by CR LF.
   std::string SaveText();
   void Clear() { captions_.Clear(); }
 
@@ -114,6 +120,8 @@ class TLumCaption {
   std::string openedFile_;
   TTarnHash captions_{kInitialCapacity};
   bool reading_ = false;
+  int fileEncoding_ = 0;
+  bool fileMark_ = false;
 };
 
 }  // namespace lumora

@@ -10,6 +10,9 @@
 #include "caption/caption_time.h"
 #include "caption/lum_buf.h"
 #include "caption/lum_caption.h"
+#include "engine/document_form.h"
+#include "engine/file_type.h"
+#include "engine/unicode_text.h"
 
 namespace lumora {
 namespace {
@@ -176,6 +179,17 @@ std::string CleanCaption(std::string caption) {
   return caption;
 }
 
+// A UTF-8 or UTF-16 file's text as KS, in place; `encoding` and `mark` tell what it was.
+void ReadAsKs(std::string& bytes, int& encoding, bool& mark) {
+  auto* text = reinterpret_cast<unsigned char*>(bytes.data());
+  const TDocumentForm form = DecideDocumentForm(text, bytes.size(), false, fkText, true);
+  encoding = form.Encoding;
+  mark = form.BomBytes > 0;
+  if (encoding == teLegacy) return;
+  int unkept = 0;
+  bytes.resize(UnicodeToKsText(encoding, text + form.BomBytes, bytes.size() - size_t(form.BomBytes), text, unkept));
+}
+
 // Reading is true from the first caption to the end, whatever a handler throws.
 class TReadingScope {
  public:
@@ -205,6 +219,7 @@ int TLumCaption::Open(const std::string& path) {
 // Every edit is made in place in the one buffer that holds the file, so that a file takes
 // about its own size in memory.
 void TLumCaption::OpenText(std::string bytes) {
+  ReadAsKs(bytes, fileEncoding_, fileMark_);
   JoinLines(bytes);
   TLumBuf buffer(std::move(bytes));
   const TLumCaptionType type =

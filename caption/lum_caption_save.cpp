@@ -3,6 +3,7 @@
 #include "caption/caption_text.h"
 #include "caption/caption_time.h"
 #include "caption/lum_caption.h"
+#include "engine/unicode_text.h"
 
 namespace lumora {
 namespace {
@@ -50,7 +51,9 @@ std::string TLumCaption::SaveText() {
 }
 
 int TLumCaption::Save(const std::string& path) {
-  const std::string text = SaveText();
+  std::string text = SaveText();
+  if (fileEncoding_ != teLegacy)
+    text = KsTextToUnicode(fileEncoding_, reinterpret_cast<const unsigned char*>(text.data()), text.size(), fileMark_);
   WriteFileAtomically(path, text.data(), text.size());
   return 1;
 }

@@ -34,6 +34,7 @@ enum TMessage : int {
   msgSaveBlock,  // save dialog title with a marked block
   msgAbout,      // the status bar's last panel
   msgLinesCut,   // the last panel (and a flash message) for a document past the line limit
+  msgCharsetOverruled,  // the last panel for a page read by its bytes against its named charset
   msgCount
 };
 
@@ -70,6 +71,7 @@ inline constexpr TTextPair kMessages[] = {
     {"블럭 저장", "Save Block..."},
     {"루모라 " LUMORA_VERSION " - 한글 문서 뷰어", "Lumora " LUMORA_VERSION " - Korean text viewer"},
     {"처음 512,000줄만 보입니다", "first 512,000 lines shown"},
+    {"선언된 문자 코드가 아닌 실제 바이트대로 읽었습니다", "read by its bytes, not by the charset it names"},
 };
 static_assert(sizeof(kMessages) / sizeof(kMessages[0]) == msgCount, "one pair per message");
 

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "base/ascii_fold.h"
+#include "engine/han_code.h"
+#include "engine/han_convert.h"
+#include "engine/kanji_table.h"
+#include "engine/ks_unicode.h"
 
 namespace lumora {
 namespace {
@@ -71,6 +76,24 @@ bool IsWhite(unsigned char c) { return c == ' ' || c == '\r' || c == '\n' || c =
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+// Value of a hex digit, or -1.
+int HexDigit(unsigned char c) {
+  if (IsDigit(c)) return c - '0';
+  c = FoldAscii(c);
+  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// A KS code (first byte high; below 0x100 a single byte) in the document's code, or 0 when
+// that code has no place for it.
+unsigned KsCodeIn(int code, unsigned ks) {
+  if (ks < 0x80 || code == hcKS) return ks;
+  if (code == hcJohab) return KsToJohabCode(ks);
+  const TKanjiTable* kanji = code == hcShiftJis ? SharedKanjiTable() : nullptr;
+  if (!kanji) return ks;
+  unsigned char pair[3] = {static_cast<unsigned char>(ks >> 8), static_cast<unsigned char>(ks & 0xFF), 0};
+  return kanji->HanToShiftJis(hcKS, pair, 2) == 0 ? PairCode(pair[0], pair[1]) : 0;
+}
+
 // Index of the first `c` in text[from, to), or `to` when there is none.
 size_t FindByte(const unsigned char* text, size_t from, size_t to, unsigned char c) {
   const void* hit = std::memchr(text + from, c, to - from);
@@ -79,7 +102,7 @@ size_t FindByte(const unsigned char* text, size_t from, size_t to, unsigned char
 
 class HtmlStripper {
  public:
-  HtmlStripper(const unsigned char* text, size_t size) : text_(text), size_(size) {}
+  HtmlStripper(const unsigned char* text, size_t size, int code) : text_(text), size_(size), code_(code) {}
 
   std::string Run() {
     out_.reserve(size_ + 1);
@@ -119,6 +142,24 @@ class HtmlStripper {
     for (const Entity& entity : kEntities)
       if (entity.name.size() == nameLength && MatchesEntity(entity)) return &entity;
     return nullptr;
+  }
+
+  // A numeric character reference at pos_ ("&#" digits ";" or "&#x" hex digits ";"): its
+  // character and its length; length 0 when there is none.
+  std::pair<char32_t, size_t> NumericReference() const {
+    if (!Matches("&#")) return {0, 0};
+    size_t i = pos_ + 2;
+    const bool hex = i < size_ && FoldAscii(text_[i]) == 'x';
+    if (hex) ++i;
+    const size_t first = i;
+    char32_t value = 0;
+    for (; i < size_ && i - first < 8; ++i) {
+      const int digit = hex ? HexDigit(text_[i]) : IsDigit(text_[i]) ? text_[i] - '0' : -1;
+      if (digit < 0) break;
+      value = value * (hex ? 16 : 10) + char32_t(digit);
+    }
+    if (i == first || i >= size_ || text_[i] != ';') return {0, 0};
+    return {value, i + 1 - pos_};
   }
 
   bool ByteAfterIs(std::string_view prefix, bool (*test)(unsigned char)) const {
@@ -198,6 +239,15 @@ class HtmlStripper {
         SkipPast(';', true);
         return;
       }
+      if (const auto [ch, length] = NumericReference(); length > 0) {
+        WritePendingBlank();
+        // NUL and the other controls but the blanks are no text.
+        const bool text = ch >= 0x20 ? ch != 0x7F : ch == '\t' || ch == '\n' || ch == '\r';
+        const unsigned ks = !text ? 0 : ch < 0x80 ? unsigned(ch) : ch < 0x10000 ? UnicodeToKs(char16_t(ch)) : 0;
+        WriteCode(ks);
+        pos_ += length;
+        return;
+      }
       if (Matches("&nbsp")) {
         WritePendingBlank();
         out_ += ' ';
@@ -226,13 +276,20 @@ class HtmlStripper {
     pendingBlank_ = false;
   }
 
-  void WriteCode(unsigned short code) {
+  // A KS code (0: none) written in the document's code.
+  void WriteCode(unsigned ks) {
+    const unsigned code = KsCodeIn(code_, ks);
+    if (code == 0) {
+      out_ += '?';
+      return;
+    }
     if (code > 0xFF) out_ += static_cast<char>(code >> 8);
     out_ += static_cast<char>(code & 0xFF);
   }
 
   const unsigned char* const text_;
   const size_t size_;
+  const int code_;
   size_t pos_ = 0;
   std::string out_;
   bool pendingBlank_ = false;
@@ -242,9 +299,9 @@ class HtmlStripper {
 
 }  // namespace
 
-std::string StripHtml(const unsigned char* text, size_t length) {
+std::string StripHtml(const unsigned char* text, size_t length, int code) {
   if (!text || length == 0) return "\n";
-  return HtmlStripper(text, FindByte(text, 0, length, 0)).Run();
+  return HtmlStripper(text, FindByte(text, 0, length, 0), code).Run();
 }
 
 }  // namespace lumora

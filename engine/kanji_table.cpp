@@ -1,6 +1,7 @@
 #include "engine/kanji_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/own_file.h"
 #include "engine/han_code.h"
@@ -25,6 +26,31 @@ const TKeptKanji* FindKeptKanji(unsigned code) {
   const auto found = std::lower_bound(std::begin(kKeptKanji), std::end(kKeptKanji), code,
                                       [](const TKeptKanji& kept, unsigned c) { return kept.shiftJis < c; });
   return found != std::end(kKeptKanji) && found->shiftJis == code ? found : nullptr;
+}
+
+// Full-width Shift-JIS of the half-width katakana A1..DF (。「」、・ヲァ ... ン゛゜).
+constexpr std::uint16_t kFullWidthKana[0xDF - 0xA1 + 1] = {
+    0x8142, 0x8175, 0x8176, 0x8141, 0x8145, 0x8392, 0x8340, 0x8342, 0x8344, 0x8346, 0x8348, 0x8383, 0x8385,
+    0x8387, 0x8362, 0x815B, 0x8341, 0x8343, 0x8345, 0x8347, 0x8349, 0x834A, 0x834C, 0x834E, 0x8350, 0x8352,
+    0x8354, 0x8356, 0x8358, 0x835A, 0x835C, 0x835E, 0x8360, 0x8363, 0x8365, 0x8367, 0x8369, 0x836A, 0x836B,
+    0x836C, 0x836D, 0x836E, 0x8371, 0x8374, 0x8377, 0x837A, 0x837D, 0x837E, 0x8380, 0x8381, 0x8382, 0x8384,
+    0x8386, 0x8388, 0x8389, 0x838A, 0x838B, 0x838C, 0x838D, 0x838F, 0x8393, 0x814A, 0x814B,
+};
+
+bool IsHalfWidthKana(unsigned char byte) { return byte >= 0xA1 && byte <= 0xDF; }
+
+// A Shift-JIS lead byte: it takes the byte after it (unless that is NUL or the end).
+bool IsShiftJisLead(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+// Calls each(position, halfWidth) for every character of a Shift-JIS text that is not ASCII.
+template <typename Each>
+void ForEachShiftJisCharacter(const unsigned char* text, size_t length, Each each) {
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] < 0x80) continue;
+    const bool pair = IsShiftJisLead(text[i]) && i + 1 < length && text[i + 1] != 0;
+    each(i, IsHalfWidthKana(text[i]));
+    if (pair) ++i;
+  }
 }
 
 constexpr int kGroupCount = 4;  // A, B, C, D in the file
@@ -84,6 +110,26 @@ struct TKanjiTable::Group {
 };
 
 TKanjiTable::~TKanjiTable() = default;
+
+size_t HalfWidthKanaCount(const unsigned char* text, size_t length) {
+  size_t count = 0;
+  ForEachShiftJisCharacter(text, length, [&](size_t, bool halfWidth) { count += halfWidth; });
+  return count;
+}
+
+void WidenHalfWidthKana(const unsigned char* text, size_t length, unsigned char* dest) {
+  size_t from = 0;
+  ForEachShiftJisCharacter(text, length, [&](size_t at, bool halfWidth) {
+    if (!halfWidth) return;
+    std::memcpy(dest, text + from, at - from);
+    dest += at - from;
+    const unsigned wide = kFullWidthKana[text[at] - 0xA1];
+    *dest++ = static_cast<unsigned char>(wide >> 8);
+    *dest++ = static_cast<unsigned char>(wide & 0xFF);
+    from = at + 1;
+  });
+  std::memcpy(dest, text + from, length - from);
+}
 
 bool IsKeptKanji(unsigned code) { return FindKeptKanji(code) != nullptr; }
 

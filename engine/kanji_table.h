@@ -15,6 +15,13 @@ char32_t KeptKanjiUnicode(unsigned code);
 // Position 0..16 of a kept kanji in code order (the order of their built-in glyphs), or -1.
 int KeptKanjiPosition(unsigned code);
 
+// Shift-JIS text with every half-width katakana (a single byte A1..DF) as its full-width
+// pair, which the kanji table knows, into dest (room for length + HalfWidthKanaCount bytes).
+// Pairs and single bytes are told apart as Shift-JIS has them, so that no walker of the
+// text pairs a half-width kana with the byte after it.
+size_t HalfWidthKanaCount(const unsigned char* text, size_t length);
+void WidenHalfWidthKana(const unsigned char* text, size_t length, unsigned char* dest);
+
 class TKanjiTable {
  public:
   // Null when the bytes are not a whole table (a broken table counts as missing).

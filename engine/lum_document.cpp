@@ -114,8 +114,9 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   Modified = false;
   FileName = fileName;
   FileSize = info.st_size;
-  const TDocumentForm form =
+  TDocumentForm form =
       DecideDocumentForm(buffer.get(), size_t(textLength), textLength < FileSize, checked->Kind, ReadBinary);
+  if (NamedCodeBeatsUnicode && code >= 0 && form.BomBytes == 0) form.Encoding = teLegacy;
   if (form.Binary) {
     Clear();
     FileName = fileName;
@@ -123,6 +124,7 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   }
   UnicodeBom = form.BomBytes;
   Encoding = form.Encoding;
+  CharsetOverruled = form.CharsetOverruled;
   UnkeptChars = 0;
   const int topOffset = TopLine > 0 && TopLine < LineCount ? LineStart[TopLine] : 0;
 
@@ -139,15 +141,22 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   FileKind = checked->Kind;
 
   // Without memory for the stripped text the page shows its markup.
-  if (!(FileKind == fkHtml && ViewHtml && StripHtmlText())) ViewHtml = false;
+  const int htmlCode = IsUnicode() ? hcKS : code >= 0 ? code : form.DeclaredCode >= 0 ? form.DeclaredCode : hcKS;
+  if (!(FileKind == fkHtml && ViewHtml && StripHtmlTextAs(htmlCode))) ViewHtml = false;
 
   if (FileKind == fkDescription) HanCode = hcAscii;
   else if (code >= 0) HanCode = code;
   else if (IsUnicode()) HanCode = hcKS;  // what the conversion made of it
   else if (form.DeclaredCode >= 0) HanCode = form.DeclaredCode;
   else if (MixMode) HanCode = hcMix;
-  else if (AutoDetect) HanCode = DetectHanCode(Buffer(), TextLength, true, ShiftJisCheck());
+  else if (AutoDetect) {
+    const int from = int(DecidingWindowStart(Buffer(), size_t(TextLength)));
+    HanCode = DetectHanCode(Buffer() + from, TextLength - from, true, ShiftJisCheck());
+  }
   else HanCode = hcKS;
+
+  // Without memory for the wider text its half-width kana show as pairs.
+  if (HanCode == hcShiftJis) WidenHalfWidthKanaText();
 
   LeftCol = 0;
   LineCount = 0;
@@ -157,11 +166,11 @@ int TLumDocument::LoadFromFile(const std::string& fileName, int code, int maxByt
   return 1;
 }
 
-bool TLumDocument::StripHtmlText() {
+bool TLumDocument::StripHtmlTextAs(int code) {
   if (!buffer_) return true;
   std::string text;
   try {
-    text = StripHtml(Buffer(), size_t(TextLength));
+    text = StripHtml(Buffer(), size_t(TextLength), code);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -173,6 +182,20 @@ bool TLumDocument::StripHtmlText() {
   buffer[text.size()] = 0;
   TakeBuffer(std::move(buffer), int(text.size()));
   appendedLineEnd_ = 0;
+  return true;
+}
+
+bool TLumDocument::WidenHalfWidthKanaText() {
+  const size_t count = HalfWidthKanaCount(Buffer(), size_t(TextLength));
+  if (count == 0) return true;
+  if (TextLength + count > size_t(kMaxTextBytes)) return false;
+  std::unique_ptr<unsigned char[]> buffer = NewBuffer(TextLength + count);
+  if (!buffer) return false;
+  WidenHalfWidthKana(Buffer(), size_t(TextLength), buffer.get());
+  buffer[TextLength + count] = 0;
+  TakeBuffer(std::move(buffer), TextLength + int(count));
+  // Saved in Shift-JIS, they are written full-width.
+  LoadLoss.Format = true;
   return true;
 }
 
@@ -203,6 +226,7 @@ bool TLumDocument::ReplaceText(const std::string& text, const std::string& fileN
   Modified = false;
   HanCode = IsUnicode() ? hcKS : code;
   UnicodeBom = 0;
+  CharsetOverruled = false;
   LoadLoss = TContentLoss();
   LoadLoss.Characters = UnkeptChars;  // a UTF-8 save shown again in KS
   SetTextWordWrap(WrapCols, TabSize);

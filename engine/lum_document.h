@@ -67,9 +67,9 @@ class TLumDocument {
   // a UTF-8 document is. False when there is no memory for it; the document then stays.
   bool ReplaceText(const std::string& text, const std::string& fileName, int code);
 
-  // Strips HTML from the loaded text (the HTML switch turned on). False when there is no
-  // memory for it; the text then stays.
-  bool StripHtmlText();
+  // Strips HTML from the loaded text (the HTML switch turned on), its character references
+  // written in the document's code. False when there is no memory for it; the text then stays.
+  bool StripHtmlText() { return StripHtmlTextAs(HanCode); }
 
   // Block text converted to a target code (kTargetUtf8: the text as a window font shows
   // it); empty when nothing is marked. Every line goes from its own code as the view shows
@@ -106,6 +106,8 @@ class TLumDocument {
   int UnkeptChars = 0;  // characters of a Unicode file that KS cannot hold, shown as '?'
   int HanCode = 0;
   int FileKind = 1;
+  // An HTML page was read by its bytes, not by the charset it names (which they contradict).
+  bool CharsetOverruled = false;
   bool Modified = false;
   // What the text lost against the file it was read from; cleared by ReplaceText.
   TContentLoss LoadLoss;
@@ -118,6 +120,10 @@ class TLumDocument {
   bool MixMode = false;
   bool AutoDetectHwp = true;
   bool ViewHtml = true;
+  // A code given to LoadFromFile reads a file without a byte-order mark in that code, not as
+  // UTF-8 or UTF-16 by its bytes (the command line's --code: legacy text that happens to be
+  // valid UTF-8 is converted as what it is).
+  bool NamedCodeBeatsUnicode = false;
   int ConverterTimeoutMs;
 
   // The index: byte offsets of display-line starts. Its room for the line limit costs memory
@@ -142,6 +148,11 @@ class TLumDocument {
   int BlockStartLine = 0, BlockEndLine = 0, BlockStartOffset = 0, BlockEndOffset = 0;
 
  private:
+  bool StripHtmlTextAs(int code);
+  // A Shift-JIS document's half-width katakana as the full-width kana the view shows,
+  // every walker of its text then finding pairs only. False when there is no memory for it
+  // (the text then stays).
+  bool WidenHalfWidthKanaText();
   void TakeBuffer(std::unique_ptr<unsigned char[]> buffer, int textLength);
   std::unique_ptr<unsigned char[]> buffer_;
   int appendedLineEnd_ = 0;

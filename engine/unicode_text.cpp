@@ -1,5 +1,6 @@
 #include "engine/unicode_text.h"
 
+#include "engine/han_code.h"
 #include "engine/ks_unicode.h"
 
 namespace lumora {
@@ -54,9 +55,46 @@ unsigned Utf16Unit(const unsigned char* p, bool bigEndian) {
 bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// A byte that makes a UTF-16 unit beside a NUL plain text: a blank, a printable character
-// or a line control.
-bool IsTextByte(unsigned byte) { return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f'; }
+// A character that real text is made of, read in a byte order: ASCII text, Hangul, kana,
+// CJK ideographs and the punctuation and symbols around them. U+xx00 never counts: ASCII
+// read in the wrong order is made of those (一 U+4E00 and 가 U+AC00 are text all the same,
+// but are left to their neighbours to prove).
+bool IsTextUnit(unsigned unit) {
+  if (unit < 0x80) return unit >= 0x20 ? unit != 0x7F : unit == '\t' || unit == '\n' || unit == '\r' || unit == '\f';
+  if ((unit & 0xFF) == 0) return false;
+  return (unit >= 0x2010 && unit <= 0x27BF) ||  // punctuation, letter-like, arrows, maths, boxes, shapes
+         (unit >= 0x3000 && unit <= 0x30FF) ||  // CJK punctuation, hiragana, katakana
+         (unit >= 0x3130 && unit <= 0x318F) ||  // Hangul letters
+         (unit >= 0x3200 && unit <= 0x33FF) ||  // enclosed and squared CJK
+         (unit >= 0x4E00 && unit <= 0x9FFF) ||  // CJK ideographs
+         (unit >= 0xAC00 && unit <= 0xD7A3) ||  // Hangul syllables
+         (unit >= 0xFF01 && unit <= 0xFFEF);    // full-width and half-width forms
+}
+
+// What a sample says when read in one byte order.
+struct TUtf16Evidence {
+  size_t Text = 0, Other = 0;
+  bool Broken = false;  // a lone surrogate or a noncharacter
+  bool Fits() const { return !Broken && Text >= 2 && Text >= 2 * Other; }
+};
+
+TUtf16Evidence WeighUtf16(const unsigned char* sample, size_t units, bool bigEndian) {
+  TUtf16Evidence evidence;
+  for (size_t i = 0; i < units; ++i) {
+    const unsigned unit = Utf16Unit(sample + 2 * i, bigEndian);
+    if (IsLowSurrogate(unit) || unit == 0xFFFE || unit == 0xFFFF) {
+      evidence.Broken = true;
+    } else if (IsHighSurrogate(unit)) {
+      if (i + 1 == units) continue;  // a pair cut by the sample's end
+      if (!IsLowSurrogate(Utf16Unit(sample + 2 * (i + 1), bigEndian))) evidence.Broken = true;
+      ++evidence.Other;
+      ++i;
+    } else {
+      ++(IsTextUnit(unit) ? evidence.Text : evidence.Other);
+    }
+  }
+  return evidence;
+}
 
 // No character at all (a broken sequence, a lone surrogate): PutKs writes '?' and counts it.
 constexpr char32_t kNoCharacter = 0x110000;
@@ -81,29 +119,20 @@ TUnicodeForm UnicodeFormByBom(const unsigned char* head, size_t size) {
 
 int Utf16ByNulPattern(const unsigned char* sample, size_t size) {
   const size_t units = size / 2;
-  // Text units of a NUL and a blank, a printable ASCII character or a line control, by the
-  // side of their NUL: the ASCII characters on one side; on the other the few characters
-  // U+2000..U+7E00 whose low byte is 0 (一 U+4E00 is 00 4E in little-endian).
-  size_t plain[2] = {0, 0};
+  size_t nulUnits = 0;
   for (size_t i = 0; i < units; ++i) {
     const unsigned first = sample[2 * i], second = sample[2 * i + 1];
     if (first == 0 && second == 0) return teLegacy;
-    if ((first == 0) != (second == 0) && IsTextByte(first | second) && (first | second) < 0x80)
-      ++plain[first == 0 ? 0 : 1];
+    if (first == 0 || second == 0) ++nulUnits;
   }
-  const int side = plain[0] > plain[1] ? 0 : 1;
-  // Japanese lines may run to a hundred characters between two line ends; a lone NUL in a
-  // kilobyte is a binary file.
-  if (plain[side] < 2 || 128 * plain[side] < units || plain[side] <= 2 * plain[1 - side]) return teLegacy;
-  const bool bigEndian = side == 0;
-  for (size_t i = 0; i < units; ++i) {
-    const unsigned unit = Utf16Unit(sample + 2 * i, bigEndian);
-    if (IsLowSurrogate(unit)) return teLegacy;
-    if (!IsHighSurrogate(unit) || i + 1 == units) continue;  // a pair cut by the sample's end
-    if (!IsLowSurrogate(Utf16Unit(sample + 2 * (i + 1), bigEndian))) return teLegacy;
-    ++i;
-  }
-  return bigEndian ? teUtf16Be : teUtf16Le;
+  // A lone NUL in a kilobyte is a binary file, while Japanese lines may run to a hundred
+  // characters between two line ends.
+  if (nulUnits == 0 || 128 * nulUnits < units) return teLegacy;
+  const TUtf16Evidence little = WeighUtf16(sample, units, false), big = WeighUtf16(sample, units, true);
+  const bool littleFits = little.Fits(), bigFits = big.Fits();
+  if (littleFits && (!bigFits || little.Text > big.Text)) return teUtf16Le;
+  if (bigFits && (!littleFits || big.Text > little.Text)) return teUtf16Be;
+  return teLegacy;
 }
 
 bool LooksLikeUtf8(const unsigned char* sample, size_t size, bool cut) {
@@ -119,6 +148,31 @@ bool LooksLikeUtf8(const unsigned char* sample, size_t size, bool cut) {
     i += decoded.Length;
   }
   return multibyte;
+}
+
+bool Utf8HoldsHangul(const unsigned char* sample, size_t size, bool cut) {
+  if (!LooksLikeUtf8(sample, size, cut)) return false;
+  for (size_t i = 0; i < size;) {
+    const TDecoded decoded = DecodeUtf8(sample + i, size - i);
+    const char32_t ch = decoded.Char;
+    if (decoded.Valid && ((ch >= 0xAC00 && ch <= 0xD7A3) || (ch >= 0x3131 && ch <= 0x318E) ||
+                          (ch >= 0x1100 && ch <= 0x11FF)))
+      return true;
+    i += decoded.Length;
+  }
+  return false;
+}
+
+bool LooksLikeCp949(const unsigned char* sample, size_t size) {
+  bool pairs = false;
+  for (size_t i = 0; i < size; ++i) {
+    if (sample[i] < 0x80) continue;
+    if (i + 1 == size) break;
+    if (KsToUnicode(PairCode(sample[i], sample[i + 1])) == 0) return false;
+    pairs = true;
+    ++i;
+  }
+  return pairs;
 }
 
 size_t UnicodeToKsText(int encoding, const unsigned char* src, size_t bytes, unsigned char* dest, int& unkept) {
@@ -147,6 +201,33 @@ size_t UnicodeToKsText(int encoding, const unsigned char* src, size_t bytes, uns
   }
   unkept += int(unmapped);
   return size_t(out - dest);
+}
+
+std::string KsTextToUnicode(int encoding, const unsigned char* ks, size_t bytes, bool mark) {
+  std::string out;
+  const auto put = [&](char32_t ch) {
+    if (encoding == teUtf8) {
+      AppendUtf8(out, ch);
+      return;
+    }
+    const auto unit = [&](unsigned value) {
+      const char high = char(value >> 8), low = char(value & 0xFF);
+      out += encoding == teUtf16Be ? high : low;
+      out += encoding == teUtf16Be ? low : high;
+    };
+    unit(unsigned(ch));
+  };
+  if (mark) put(0xFEFF);
+  for (size_t i = 0; i < bytes; ++i) {
+    if (ks[i] < 0x80 || i + 1 == bytes) {
+      put(ks[i] < 0x80 ? ks[i] : 0xFFFD);
+      continue;
+    }
+    const char16_t ch = KsToUnicode(PairCode(ks[i], ks[i + 1]));
+    put(ch ? ch : 0xFFFD);
+    ++i;
+  }
+  return out;
 }
 
 }  // namespace lumora

@@ -93,7 +93,10 @@ void TMainForm::ShowAutoScrollChecked(bool on) {
 }
 
 const TTextPair& TMainForm::StatusNote() const {
-  return HasDocument() && CurrentView->Doc.TextCut() ? kMessages[msgLinesCut] : kMessages[msgAbout];
+  if (!HasDocument()) return kMessages[msgAbout];
+  const TLumDocument& doc = CurrentView->Doc;
+  if (doc.TextCut()) return kMessages[msgLinesCut];
+  return doc.CharsetOverruled ? kMessages[msgCharsetOverruled] : kMessages[msgAbout];
 }
 
 void TMainForm::UpdateStatusBar() {

@@ -9,6 +9,10 @@ what each file is taken for. Then the Japanese files in cp932 are shown with `lu
 and the "##" that stand for characters the kanji table does not know are counted against
 the non-ASCII characters of the text.
 
+Last, UTF-16 without a mark on short texts: every pair of neighbouring words beyond ASCII
+of each text (one blank between them, no line end; up to 10 a text), and each Japanese text
+with 一 (U+4E00, whose UTF-16 holds a NUL) heading every line.
+
 Usage: tools/measure_codes.py LUMORA [KANJI_TBL ...]
 The detection runs once for each kanji table given (default: data/Kanji.tbl).
 """
@@ -102,6 +106,35 @@ def hash_share(lumora, table, work):
     return marks, characters
 
 
+def short_texts():
+    for path in sorted(glob.glob(os.path.join(ROOT, "tests", "data", "prose", "*.txt"))):
+        text = open(path, encoding="utf-8").read()
+        language = os.path.basename(path)[:2]
+        words = [w for w in text.split() if any(ord(c) > 0x7F for c in w)]
+        for first, second in list(zip(words, words[1:]))[:10]:
+            yield language, "pairs of words", first + " " + second
+        if language == "ja":
+            yield language, "一 heading every line", "".join("\u4e00" + line for line in text.splitlines(True))
+
+
+def utf16_short(lumora, work):
+    home = tempfile.mkdtemp(dir=work)
+    path = os.path.join(work, "short.txt")
+    rows = {}
+    for language, kind, text in short_texts():
+        for codec in ("utf-16-le", "utf-16-be"):
+            data = text.encode(codec)
+            with open(path, "wb") as out:
+                out.write(data)
+            got = taken_for(info(lumora, home, path))
+            key = ("Korean" if language == "ko" else "Japanese", kind, ENCODING_OF[codec])
+            row = rows.setdefault(key, {"right": 0, "total": 0, "bytes": set()})
+            row["total"] += 1
+            row["right"] += got == ENCODING_OF[codec]
+            row["bytes"].add(len(data))
+    return rows
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -118,6 +151,12 @@ def main():
             marks, characters = hash_share(lumora, table, work)
             print(f"\nJapanese prose in cp932: {marks} of {characters} non-ASCII characters show as \"##\" "
                   f"({100.0 * marks / characters:.2f} %)\n")
+        print("## UTF-16 without a mark, short texts\n")
+        print("| Texts | Saved in | Bytes | Right / total |")
+        print("|---|---|---|---|")
+        for (language, kind, form), row in utf16_short(lumora, work).items():
+            sizes = f"{min(row['bytes'])}–{max(row['bytes'])}"
+            print(f"| {language}, {kind} | {form} | {sizes} | {row['right']} / {row['total']} |")
 
 
 if __name__ == "__main__":

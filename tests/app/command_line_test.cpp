@@ -45,6 +45,25 @@ TEST_F(CommandLine, ShiftJisConvertsThroughTheKanjiTable) {
   EXPECT_EQ("いろは日卸\r\n", Run({"--cat", sjis}).Out);
 }
 
+// Half-width katakana are single bytes A1..DF of Shift-JIS: each is one character, shown as
+// its full-width kana, and one before a bare LF leaves the line end alone. Japanese prose
+// with its katakana half-width reads as the same prose full-width.
+TEST_F(CommandLine, HalfWidthKatakanaAreCharactersOfTheirOwn) {
+  InstallKanjiTable();
+  lumora_test::TIconv toSjis("CP932", "UTF-8");
+  const std::string halfWidth = "｡｢｣､ｦｧｨｩｪｫｬｭｮｯｰｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜﾝﾞﾟ";
+  const std::string fullWidth = "。「」、ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+  const std::string prose = ReadBytes(std::string(LUMORA_TEST_DATA) + "/prose/ja-coreutils.txt");
+  const std::string half = files.Write("half.txt", toSjis.Convert("ﾃｽﾄ ｶﾀｶﾅ です。\nｶ\nﾅ\n" + halfWidth + "\n" + prose));
+  const std::string full = files.Write("full.txt", toSjis.Convert("テスト カタカナ です。\nカ\nナ\n" + fullWidth + "\n" + prose));
+  const TResult shown = Run({"--cat", half});
+  EXPECT_EQ(0u, shown.Out.rfind("テスト カタカナ です。\nカ\nナ\n", 0)) << shown.Out.substr(0, 80);
+  EXPECT_EQ(Run({"--cat", full}).Out, shown.Out);
+  EXPECT_EQ(Run({"--cat", "--kana", full}).Out, Run({"--cat", "--kana", half}).Out);
+  const auto lines = [](const std::string& info) { return info.substr(info.find(" lines=")); };
+  EXPECT_EQ(lines(Run({"--info", full}).Out), lines(Run({"--info", half}).Out));
+}
+
 TEST_F(CommandLine, ConvertRoundTripsAndWritesNoExtraLineEnd) {
   const std::string ks = files.Write("ks.txt", "\xB0\xA1\xB3\xAA x\r\n\xB4\xD9");
   ASSERT_EQ(0, Run({"--convert", "johab", ks, files.File("j.txt")}).Status);
@@ -54,6 +73,37 @@ TEST_F(CommandLine, ConvertRoundTripsAndWritesNoExtraLineEnd) {
   // Converting over the source itself replaces it whole.
   ASSERT_EQ(0, Run({"--convert", "ks", ks, ks}).Status);
   EXPECT_EQ(ReadBytes(files.File("k.txt")), ReadBytes(ks));
+}
+
+// Legacy text that happens to be valid UTF-8 (Johab 토 is C9 A1, ɡ in UTF-8; the special
+// area's D4 80 is U+0500) converts as the code named, character for character, and what
+// the target has no place for keeps its two cells.
+TEST_F(CommandLine, ANamedCodeConvertsLegacyTextThatLooksLikeUtf8) {
+  InstallKanjiTable();
+  lumora_test::TIconv johabToKs("CP949", "JOHAB");
+  const std::string hangul = "\xC9\xA1\xD3\xA5\xC2\x81";  // Johab 토힌추
+  const struct {
+    std::string johab;
+    const char* target;
+    std::string expected;
+  } cases[] = {
+      {hangul, "ks", johabToKs.Convert(hangul)},
+      {"\xD4\x80", "ks", "\xA1\xD8"},     // back to the KS symbol it came from
+      {"a\xC2\x80" "b", "ks", "a  b"},        // C2 80 is no Johab character
+      {"a\xC2\x80" "b", "sjis", "a##b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.johab + " to " + c.target);
+    const std::string path = files.Write("j.txt", c.johab);
+    ASSERT_EQ(0, Run({"--convert", c.target, "--code", "1", path, files.File("out.txt")}).Status);
+    EXPECT_EQ(c.expected, ReadBytes(files.File("out.txt")));
+  }
+  // KS AD A1 goes to the special area and back.
+  const std::string ks = files.Write("ks.txt", "\xAD\xA1");
+  ASSERT_EQ(0, Run({"--convert", "johab", "--code", "0", ks, files.File("j.txt")}).Status);
+  EXPECT_EQ("\xD4\x80", ReadBytes(files.File("j.txt")));
+  ASSERT_EQ(0, Run({"--convert", "ks", "--code", "1", files.File("j.txt"), files.File("k.txt")}).Status);
+  EXPECT_EQ("\xA1\xD8", ReadBytes(files.File("k.txt")));
 }
 
 // A line of several megabytes goes through --cat and --convert in pieces; no piece may split

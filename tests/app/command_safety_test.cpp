@@ -58,7 +58,7 @@ TEST_F(CommandLine, HostileInputsThroughEveryCommand) {
       {"nul-late.txt", std::string(1024, 'a') + std::string(8, '\0'), {0, 0, 0, 0, 1, 0}},
       {"lone-lead.txt", "\xB0", {0, 0, 0, 0, 0, 0}},
       {"odd-utf16.txt", "\xFF\xFE\x41", {0, 0, 0, 0, 0, 0}},
-      {"surrogates.txt", std::string("\xFF\xFE\x00\xD8\x00\xD8\x00\xDC", 8), {0, 0, 0, 0, 1, 0}},
+      {"surrogates.txt", std::string("\xFF\xFE\x00\xD8\x00\xD8\x00\xDC", 8), {0, 0, 0, 0, 0, 0}},
       {"cr-only.txt", "a\rb\rc\r", {0, 0, 0, 0, 0, 0}},
       {"eof-mark.txt", "text\x1A", {0, 0, 0, 0, 0, 0}},
       {"long-line.txt", longLine, {0, 0, 0, 0, 0, 0}},

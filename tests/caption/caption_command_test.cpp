@@ -10,6 +10,7 @@
 
 #include "caption_test_support.h"
 #include "support/files.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {
@@ -32,6 +33,19 @@ TEST(PrintCaptions, TimeTabCaptionInUtf8) {
             "1\t음수\n1000\t첫 줄<BR>둘째 줄\n2000\t처음\n3000\t\n4000\t>COLOR=red>빨강\n"
             "5000\t<FONT COLOR=blue>파랑</FONT>\n6000\t여러줄\n");
   EXPECT_EQ(status, 0);
+}
+
+TEST(PrintCaptions, Utf8AndUtf16FilesPrintTheirOwnText) {
+  const std::string sami = "<SAMI><BODY><SYNC Start=500><P Class=KRCC>첫 자막<br>둘째 줄\r\n</BODY></SAMI>\r\n";
+  test::TempFolder folder;
+  for (const auto& [code, mark] : {std::pair<const char*, std::string>{"UTF-8", ""},
+                                   {"UTF-16LE", "\xFF\xFE"}, {"UTF-16BE", ""}}) {
+    SCOPED_TRACE(code);
+    lumora_test::TIconv encode(code, "UTF-8");
+    int status = -1;
+    EXPECT_EQ(Printed(folder.Write("a.smi", mark + encode.Convert(sami)), status), "500\t첫 자막<BR>둘째 줄\n");
+    EXPECT_EQ(status, 0);
+  }
 }
 
 TEST(PrintCaptions, FilesThatCannotBeRead) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "caption/lum_caption.h"
+#include "engine/unicode_text.h"
 #include "caption_test_support.h"
 #include "support/files.h"
 #include "support/iconv_check.h"
@@ -92,6 +93,50 @@ TEST(CaptionRealWorld, SeveralSyncTagsOnALineKeepTheirOwnTimes) {
       "<SAMI><BODY>\r\n<SYNC Start=10><P Class=X>one<SYNC Start=20><P Class=X>&nbsp;"
       "<SYNC Start=30><P Class=X>three<br>\r\nmore\r\n\t<SYNC Start=40><P Class=X>four\r\n</BODY></SAMI>");
   EXPECT_EQ(Entries(caption.Captions()), (TEntries{{10, "one"}, {20, ""}, {30, "three<BR>more"}, {40, "four"}}));
+}
+
+// Most SAMI files written today are UTF-8 or UTF-16: they are read as the viewer reads such
+// files, and saving writes them back in their own form, the mark included.
+TEST(CaptionRealWorld, UnicodeFilesAreReadAndSavedInTheirOwnForm) {
+  const std::vector<std::string> captions = ProseCaptions(40);
+  TEntries expected;
+  for (size_t i = 0; i < captions.size(); ++i) expected.emplace_back(1000 + 1500 * i, captions[i]);
+  auto plain = [](int time, const std::string& text) {
+    return "<SYNC Start=" + std::to_string(time) + "><P Class=KRCC>" + text;
+  };
+  const std::string ks = Sami(captions, "<SAMI>\r\n<BODY>\r\n", "\r\n</BODY>\r\n</SAMI>\r\n", plain, "\r\n");
+  const struct {
+    const char* code;
+    std::string mark;
+    int encoding;
+  } forms[] = {
+      {"UTF-8", "", teUtf8},
+      {"UTF-8", "\xEF\xBB\xBF", teUtf8},
+      {"UTF-16LE", "\xFF\xFE", teUtf16Le},
+      {"UTF-16BE", "\xFE\xFF", teUtf16Be},
+      {"UTF-16LE", "", teUtf16Le},
+  };
+  test::TempFolder folder;
+  for (const auto& form : forms) {
+    SCOPED_TRACE(std::string(form.code) + (form.mark.empty() ? "" : " with its mark"));
+    lumora_test::TIconv fromKs(form.code, "CP949");
+    const std::string path = folder.Write("captions.smi", form.mark + fromKs.Convert(ks));
+    TLumCaption caption;
+    ASSERT_EQ(caption.Open(path), 1);
+    EXPECT_EQ(caption.FileEncoding(), form.encoding);
+    EXPECT_EQ(Entries(caption.Captions()), expected);
+
+    caption.Save(path);
+    EXPECT_EQ(test::ReadBytes(path), form.mark + fromKs.Convert(caption.SaveText()));
+  }
+  // A KS file stays KS bytes.
+  const std::string path = folder.Write("ks.smi", ks);
+  TLumCaption caption;
+  ASSERT_EQ(caption.Open(path), 1);
+  EXPECT_EQ(caption.FileEncoding(), teLegacy);
+  EXPECT_EQ(Entries(caption.Captions()), expected);
+  caption.Save(path);
+  EXPECT_EQ(test::ReadBytes(path), caption.SaveText());
 }
 
 }  // namespace

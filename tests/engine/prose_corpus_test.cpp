@@ -168,5 +168,57 @@ TEST(ProseCorpus, NoLegacyFileIsTakenForUnicode) {
   }
 }
 
+// Texts UTF-16 without a mark has to be read from: pairs of words with one blank between
+// them and no line end (10 to 20 bytes for Korean), and Japanese with 一 (U+4E00, one byte
+// of it NUL) heading every line.
+std::vector<TProse> Utf16EdgeTexts() {
+  std::vector<TProse> texts;
+  for (const TProse& prose : Corpus()) {
+    if (prose.Name.find("(two words)") != std::string::npos) continue;
+    std::string words = FirstTwoWords(prose.Utf8);
+    words.pop_back();
+    texts.push_back({prose.Name + " (two words, no line end)", words, prose.Korean});
+    if (prose.Korean) continue;
+    std::string headed = "\xE4\xB8\x80";
+    for (const char c : prose.Utf8) headed += c == '\n' ? std::string("\n\xE4\xB8\x80") : std::string(1, c);
+    texts.push_back({prose.Name + " (one a line)", headed, false});
+  }
+  return texts;
+}
+
+TEST(ProseCorpus, Utf16WithoutMarkIsReadFromShortTextsAndFromLinesWithNulOnBothSides) {
+  TempFolder folder;
+  for (const TProse& prose : Utf16EdgeTexts()) {
+    const TExpected expected = ExpectedView(prose.Utf8);
+    for (const auto& form : {std::make_pair("UTF-16LE", teUtf16Le), std::make_pair("UTF-16BE", teUtf16Be)}) {
+      SCOPED_TRACE(prose.Name + " in " + form.first);
+      TIconv encode(form.first, "UTF-8");
+      TLumDocument document;
+      ASSERT_EQ(1, document.LoadFromFile(folder.Write("doc.txt", encode.Convert(prose.Utf8))));
+      EXPECT_EQ(form.second, document.Encoding);
+      EXPECT_EQ(expected.Ks,
+                std::string(reinterpret_cast<const char*>(document.Buffer()), size_t(document.OwnTextLength())));
+    }
+  }
+}
+
+TEST(ProseCorpus, AnAsciiPrefaceLongerThanTheSampleLeavesTheCodeToTheTextAfterIt) {
+  std::string preface;
+  while (preface.size() <= 150000) preface += "An English preface that says nothing of the code of the text.\n";
+  TempFolder folder;
+  for (const TProse& prose : Corpus()) {
+    if (!prose.Korean || prose.Name.find("(two words)") != std::string::npos) continue;
+    SCOPED_TRACE(prose.Name);
+    TLumDocument document;
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write("doc.txt", preface + prose.Utf8)));
+    EXPECT_EQ(teUtf8, document.Encoding);
+    EXPECT_EQ(preface + ExpectedView(prose.Utf8).Ks,
+              std::string(reinterpret_cast<const char*>(document.Buffer()), size_t(document.OwnTextLength())));
+    // Johab after the same preface is told by its own pairs, not taken for KS.
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write("johab.txt", preface + EncodableLines("JOHAB", prose.Utf8))));
+    EXPECT_EQ(hcJohab, document.HanCode);
+  }
+}
+
 }  // namespace
 }  // namespace lumora

@@ -2,16 +2,21 @@
 // to UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/han_code.h"
 #include "engine/lum_document.h"
 #include "engine/unicode_text.h"
 #include "support/files.h"
+#include "support/iconv_check.h"
 
 namespace lumora {
 namespace {
 
+using lumora_test::TIconv;
+using test::ReadBytes;
 using test::TempFolder;
 
 std::string OwnText(const TLumDocument& document) {
@@ -44,7 +49,7 @@ TEST(UnicodeDocument, FormsAndCodes) {
       // A page's own charset decides; a mark before it.
       {"a.html", "<meta charset=utf-8>" + ga, -1, teUtf8, 0, hcKS, "\xB0\xA1\n"},
       {"a.html", "<meta charset=shift_jis>\x88\x61", -1, teLegacy, 0, hcShiftJis, "\x88\x61\n"},
-      {"a.html", "<meta charset=euc-kr>" + ga, -1, teLegacy, 0, hcKS, ga + "\n"},
+      {"a.html", "<meta charset=euc-kr>\x88\x61", -1, teLegacy, 0, hcKS, "\x88\x61\n"},
       {"a.html", "\xEF\xBB\xBF<meta charset=euc-kr>" + ga, -1, teUtf8, 3, hcKS, "\xB0\xA1\n"},
       {"a.html", "<p>" + ga, -1, teUtf8, 0, hcKS, "\n\xB0\xA1\n"},
   };
@@ -56,6 +61,77 @@ TEST(UnicodeDocument, FormsAndCodes) {
     EXPECT_EQ(c.encoding, document.Encoding);
     EXPECT_EQ(c.bom, document.UnicodeBom);
     EXPECT_EQ(c.hanCode, document.HanCode);
+    EXPECT_EQ(c.text, OwnText(document));
+    EXPECT_FALSE(document.CharsetOverruled);
+  }
+}
+
+TEST(UnicodeDocument, APageIsReadByItsBytesWhereTheyPlainlyContradictItsCharset) {
+  const struct {
+    std::string bytes;
+    int encoding;
+    std::string text;
+    bool overruled;
+  } cases[] = {
+      {"<meta charset=utf-8>\xB0\xA1\xB3\xAA", teLegacy, "\xB0\xA1\xB3\xAA\n", true},  // KS 가나
+      {"<meta charset=\"euc-kr\">\xEA\xB0\x80\xEB\x82\x98", teUtf8, "\xB0\xA1\xB3\xAA\n", true},
+      // Bytes that are neither prove nothing: the name stands.
+      {"<meta charset=utf-8>\xB0\xA1\xFF\xFF", teUtf8, "????\n", false},
+      {"<meta charset=euc-kr>\xC3\xA9", teLegacy, "\xC3\xA9\n", false},  // é, no Hangul
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    TLumDocument document;
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.html", c.bytes)));
+    EXPECT_EQ(c.encoding, document.Encoding);
+    EXPECT_EQ(hcKS, document.HanCode);
+    EXPECT_EQ(c.text, OwnText(document));
+    EXPECT_EQ(c.overruled, document.CharsetOverruled);
+  }
+}
+
+// Characters written as references, as pages do for those outside EUC-KR: the words of
+// Korean prose with every character above ASCII written so, half in decimal, half in hex.
+TEST(UnicodeDocument, NumericCharacterReferencesBecomeTheirCharacters) {
+  const std::string prose = ReadBytes(LUMORA_TEST_DATA "/prose/ko-sed.txt");
+  std::string words;
+  for (size_t start = 0; start < prose.size();) {
+    const size_t end = std::min(prose.find_first_of(" \n", start), prose.size());
+    const std::string word = prose.substr(start, end - start);
+    if (!word.empty() && word.find_first_of("<&") == std::string::npos) words += (words.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  std::string page = "<meta charset=euc-kr>";
+  size_t written = 0;
+  for (size_t i = 0; i < words.size();) {
+    const unsigned char lead = static_cast<unsigned char>(words[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    unsigned ch = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+    for (size_t k = 1; k < length; ++k) ch = ch << 6 | (static_cast<unsigned char>(words[i + k]) & 0x3F);
+    char reference[16];
+    std::snprintf(reference, sizeof reference, written++ % 2 ? "&#x%X;" : "&#%u;", ch);
+    page += length == 1 ? std::string(1, char(ch)) : std::string(reference);
+    i += length;
+  }
+  TIconv toKs("CP949", "UTF-8");
+  const std::string expected = toKs.Convert(words);
+  ASSERT_FALSE(expected.empty());
+  TempFolder folder;
+  TLumDocument document;
+  ASSERT_EQ(1, document.LoadFromFile(folder.Write("a.html", page)));
+  EXPECT_EQ(expected + "\n", OwnText(document));
+
+  // Where the document's code has no place for one: '?'. In a Johab page, Johab.
+  const struct {
+    std::string bytes, text;
+  } cases[] = {
+      {"<meta charset=euc-kr>&#46624;&#x1F600;&#0;&#xD800;&#12354", "\x8C\x63???&#12354\n"},
+      {"<meta charset=johab>&#44032;&#X20AC;&#x4E02;", "\x88\x61\xD9\xE6?\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ASSERT_EQ(1, document.LoadFromFile(folder.Write("b.html", c.bytes)));
     EXPECT_EQ(c.text, OwnText(document));
   }
 }

@@ -47,7 +47,7 @@ TEST(UnicodeText, Utf16WithoutMarkOnlyWhenTheNulsLeaveNoDoubt) {
       {std::string("a\0b\0\x00\xAC\n\0", 8), teUtf16Le},
       {std::string("\0a\0b\xAC\x00\0\n", 8), teUtf16Be},
       {std::string("\x00\xAC\x44\xC5\x20\x00\n\x00", 8), teUtf16Le},  // 가 나, a blank, LF
-      {std::string("\x00\xAC\x44\xC5\x20\x00", 6), teLegacy},         // one NUL is too few
+      {std::string("\x00\xAC\x44\xC5\x20\x00", 6), teUtf16Le},        // two words and a blank
       {std::string("a\0b\0\x3D\xD8\x00\xDE", 8), teUtf16Le},          // a surrogate pair
       {std::string("a\0b\0\x3D\xD8", 6), teUtf16Le},                  // cut by the sample's end
       {std::string("a\0b\0\x00\xDE\x41\x00", 8), teLegacy},           // a lone low surrogate
