@@ -1,5 +1,5 @@
 // The title list window driven by real keys over a board capture: Ctrl+C in the list copies the
-// chosen post.
+// chosen post, and F2 in the main window rebuilds the list in the document's new code.
 #include "e2e/e2e_support.h"
 
 namespace lumora::e2e {
@@ -37,6 +37,20 @@ TEST_F(TitleListEndToEnd, CtrlCCopiesTheChosenPost) {
   EXPECT_TRUE(copied.startsWith(QString::fromUtf8("No.0002 Title     : 둘째 글")) &&
               copied.contains(QString::fromUtf8("임꺽정")))
       << copied.toStdString();
+}
+
+// The list after F2 is the list that F5 builds in the new code, not the one of the old code.
+TEST_F(TitleListEndToEnd, F2RebuildsTheOpenList) {
+  Activate(window);
+  const QImage before = SettledGrab(list);
+  PressKeys({"F2"});
+  const QImage afterF2 = SettledGrab(list);
+  Activate(list);
+  PressKeys({"F5"});
+  Activate(window);
+  const QImage refreshed = SettledGrab(list);
+  EXPECT_NE(before, refreshed) << "the new code should change the titles";
+  EXPECT_EQ(afterF2, refreshed);
 }
 
 }  // namespace
