@@ -120,6 +120,9 @@ class TMainForm : public QMainWindow {
   void ApplyViewSettings();
   // The Exit command: the only close that a tray-mode window does not turn into hiding.
   void ExitCommand();
+  // Exit as the user asks for it (menus, keys, mouse, tray): changed documents are asked about
+  // first, and a cancel keeps the window.
+  void ExitWithQuery();
 
   // The live settings; read at start, written at exit and by WriteSettingsFile.
   TSettings Settings;
@@ -138,6 +141,7 @@ class TMainForm : public QMainWindow {
   QString FindNeighbourFile(int direction) const;  // empty when none
   QString NeighbourHint(int direction) const;      // hint of FilePrevButton / FileNextButton
   bool QuerySaveChanges();                         // false when the user cancelled
+  bool QuerySaveAllChanges();                      // each changed tab in turn; false when cancelled
   // Asks where and how to save; false when cancelled.
   bool RunSaveDialog(QString& path, int& code, bool& append);
   bool WriteDocument(const QString& path, int code, bool append);

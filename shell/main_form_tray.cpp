@@ -18,7 +18,7 @@ void TMainForm::CreateTray() {
       [this] { TriggerAction("mnuAbout"); },
       [this] { RunOpenDialog(); },
       [this] { OpenAtPage(0); },
-      [this] { ExitCommand(); },
+      [this] { ExitWithQuery(); },
   };
   for (size_t i = 0; i < std::size(kTrayMenuTexts); ++i) {
     QAction* item = PopupMenuTray->addAction(Tr(kTrayMenuTexts[i].Text));
