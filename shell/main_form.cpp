@@ -199,7 +199,6 @@ void TMainForm::PublishInstance() {
 }
 
 void TMainForm::RestoreAndRaise() {
-  if (isMinimized() || !isVisible()) minimized_ = false;
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();

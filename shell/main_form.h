@@ -298,6 +298,8 @@ class TMainForm : public QMainWindow {
   void TrayIconClick();
   void MinimizeApplication();
   void HideTaskBarEntry();
+  bool GoesToTray() const;  // Tray on, TaskBar off and the icon on a notification area
+  bool WindowAway() const;  // hidden or minimized
   bool CloseQuery();
   // Controls of the other parts, reached by their names: null when they do not exist.
   void TriggerAction(const char* name);
@@ -305,7 +307,6 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TIniFile> ini_;
   TFileDrag* fileDrag_ = nullptr;
   bool exitRequested_ = false;
-  bool minimized_ = false;  // the form's Tag
 
   // main_form_documents.cpp, main_form_recent.cpp, main_form_open_dialog.cpp
   TLumView* SelectDocumentView(const QString& path);
