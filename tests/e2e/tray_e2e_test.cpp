@@ -35,6 +35,9 @@ TEST(TrayEndToEnd, OneClickOnTheIconBringsTheWindowBack) {
   const QPoint icon = SettledGeometry(panel).center();
 
   for (int trip = 1; trip <= 15; ++trip) {
+    // The pointer comes from the window to the icon, as the user's does.
+    const QPoint middle = WindowGeometry(window).center();
+    RunTool("xdotool", {"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y())});
     Activate(window);
     PressKeys({"alt+F4"});
     ASSERT_TRUE(WaitFor([&] { return !Mapped(window); })) << "trip " << trip;
