@@ -129,7 +129,9 @@ inline void ClickAt(int x, int y, int button = 1) {
 // Marks a block as the user does: Shift held, the left button dragged in steps from one point
 // of the screen to another.
 inline void ShiftDrag(const QPoint& from, const QPoint& to) {
-  const auto at = [](const QPoint& point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
+  const auto at = [](const QPoint& point) {
+    return QStringList{QString::number(point.x()), QString::number(point.y())};
+  };
   RunTool("xdotool", QStringList{"mousemove", "--sync"} + at(from) + QStringList{"keydown", "shift", "mousedown", "1"});
   for (int step = 1; step <= 8; ++step) {
     RunTool("xdotool", QStringList{"mousemove", "--sync"} + at(from + (to - from) * step / 8));

@@ -298,7 +298,8 @@ TEST_F(MainForm, ClosingAsksAboutEveryChangedDocument) {
     ASSERT_TRUE(form.OpenFile(Q(a), -1, -1));
     ASSERT_TRUE(form.OpenFile(Q(b), -1, -1));
     form.show();
-    for (int i = 0; i < 2; ++i) static_cast<TLumView*>(form.TabSetFileName->tabData(i).value<QObject*>())->Doc.Modified = true;
+    for (int i = 0; i < 2; ++i)
+      static_cast<TLumView*>(form.TabSetFileName->tabData(i).value<QObject*>())->Doc.Modified = true;
     boxes.clear();
     answers = {QMessageBox::No, QMessageBox::Cancel};
     closeWindow(form);
