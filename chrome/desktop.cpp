@@ -17,6 +17,11 @@ class TRealDesktop : public TDesktop {
  public:
   void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 
+  void SetSelectionText(const QString& text) override {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
+  }
+
   bool MoveToTrash(const std::string& path) override { return lumora::MoveToTrash(path); }
 
   // GLib rather than QProcess: QProcess spells every argument in UTF-8.

@@ -1,4 +1,5 @@
-// What the program hands to the desktop: text for the clipboard, files for the trash, programs
+// What the program hands to the desktop: text for the clipboard and the X11 primary selection,
+// files for the trash, programs
 // to start and addresses to open. Everything goes through Desktop(), the real desktop unless a
 // test has put a recording stand-in in its place, so that no test writes the user's clipboard,
 // fills the trash or starts a program.
@@ -14,6 +15,8 @@ class TDesktop {
  public:
   virtual ~TDesktop() = default;
   virtual void SetClipboardText(const QString& text) = 0;
+  // The text a middle click pastes elsewhere; nothing where the desktop has no such selection.
+  virtual void SetSelectionText(const QString& text) = 0;
   // Moves a file (an absolute path, as its bytes) to the trash; false when it stays where it was.
   virtual bool MoveToTrash(const std::string& path) = 0;
   // Starts a program detached, without a shell, searching PATH for a bare name. The program and

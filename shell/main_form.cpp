@@ -201,7 +201,6 @@ void TMainForm::PublishInstance() {
 }
 
 void TMainForm::RestoreAndRaise() {
-  if (isMinimized() || !isVisible()) minimized_ = false;
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
@@ -244,6 +243,10 @@ void TMainForm::ExitCommand() {
   close();
 }
 
+void TMainForm::ExitWithQuery() {
+  if (QuerySaveAllChanges()) ExitCommand();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
   // A tray-mode window closed before its first frame goes to the tray all the same.
   RunFirstFrameWork();
@@ -256,12 +259,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 // A tray-mode window goes to the tray on its close box; only the Exit command ends it. Where
-// the desktop has no tray the icon is not shown and the window closes like any other.
+// the desktop has no tray the icon is not shown and the window closes like any other, once
+// the changed documents are asked about (Exit has asked already, the end of a session does not).
 bool TMainForm::CloseQuery() {
   if (!exitRequested_ && Settings.Options.Tray && TrayIcon && TrayIcon->IconShown()) {
     MinimizeApplication();
     return false;
   }
+  if (!exitRequested_ && !QuerySaveAllChanges()) return false;
   const Qt::WindowStates state = windowState();
   Settings.Options.WindowState = state & (Qt::WindowMaximized | Qt::WindowFullScreen) ? 2 : 0;
   return true;

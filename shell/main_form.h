@@ -122,6 +122,9 @@ class TMainForm : public QMainWindow {
   void ApplyViewSettings();
   // The Exit command: the only close that a tray-mode window does not turn into hiding.
   void ExitCommand();
+  // Exit as the user asks for it (menus, keys, mouse, tray): changed documents are asked about
+  // first, and a cancel keeps the window.
+  void ExitWithQuery();
 
   // The live settings; read at start, written at exit and by WriteSettingsFile.
   TSettings Settings;
@@ -140,6 +143,7 @@ class TMainForm : public QMainWindow {
   QString FindNeighbourFile(int direction) const;  // empty when none
   QString NeighbourHint(int direction) const;      // hint of FilePrevButton / FileNextButton
   bool QuerySaveChanges();                         // false when the user cancelled
+  bool QuerySaveAllChanges();                      // each changed tab in turn; false when cancelled
   // Asks where and how to save; false when cancelled.
   bool RunSaveDialog(QString& path, int& code, bool& append);
   bool WriteDocument(const QString& path, int code, bool append);
@@ -296,6 +300,8 @@ class TMainForm : public QMainWindow {
   void TrayIconClick();
   void MinimizeApplication();
   void HideTaskBarEntry();
+  bool GoesToTray() const;  // Tray on, TaskBar off and the icon on a notification area
+  bool WindowAway() const;  // hidden or minimized
   bool CloseQuery();
   // Controls of the other parts, reached by their names: null when they do not exist.
   void TriggerAction(const char* name);
@@ -303,7 +309,6 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TIniFile> ini_;
   TFileDrag* fileDrag_ = nullptr;
   bool exitRequested_ = false;
-  bool minimized_ = false;  // the form's Tag
 
   // main_form_documents.cpp, main_form_recent.cpp, main_form_open_dialog.cpp
   TLumView* SelectDocumentView(const QString& path);

@@ -40,7 +40,7 @@ QUrl FileUrl(const std::string& path) {
 
 void TMainForm::RunAction(int code) {
   switch (code) {
-    case 1: ExitCommand(); break;
+    case 1: ExitWithQuery(); break;
     case 2: MinimizeApplication(); break;
     case 3: CloseDocument(); break;
     default: break;

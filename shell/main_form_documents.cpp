@@ -288,6 +288,18 @@ bool TMainForm::QuerySaveChanges() {
   }
 }
 
+bool TMainForm::QuerySaveAllChanges() {
+  if (!HasDocument()) return true;
+  for (int i = 0; i < TabSetFileName->count(); ++i) {
+    if (!TabView(i)->Doc.Modified) continue;
+    // The question is about the document on show, in a window the user can see.
+    if (!isVisible() || isMinimized()) RestoreAndRaise();
+    if (i != TabSetFileName->currentIndex()) TabSetFileNameClick(i);
+    if (!QuerySaveChanges()) return false;
+  }
+  return true;
+}
+
 void TMainForm::CloseAllDocuments() {
   closingAll_ = true;
   while (CloseDocument()) {}

@@ -195,7 +195,7 @@ void TMainForm::LumViewMouseDown(Qt::MouseButton button) {
 
 void TMainForm::LumViewMouseUp(Qt::MouseButton button) {
   if (Settings.Options.MouseExit && chordFlag_ && chordMask_ != 0 && button == Qt::LeftButton) {
-    ExitCommand();
+    ExitWithQuery();
     return;
   }
   if (!Settings.Options.MouseExit || !chordFlag_) chordMask_ = 0;

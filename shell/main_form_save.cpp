@@ -186,6 +186,8 @@ void TMainForm::ChangeHanCode() {
   // line breaks.
   if (doc.HanCode == 2 || old == 2) CurrentView->SetTextWordWrap();
   CurrentView->ShowText(CurrentView->TopLine());
+  // The titles were read in the old code.
+  FollowTitleList(true);
 }
 
 }  // namespace lumora

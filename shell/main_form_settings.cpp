@@ -107,13 +107,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  if (isMinimized()) {
-    minimized_ = true;
-    HideTaskBarEntry();
-  } else {
-    minimized_ = false;
-  }
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) HideTaskBarEntry();
 }
 
 }  // namespace lumora

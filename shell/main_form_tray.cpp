@@ -18,7 +18,7 @@ void TMainForm::CreateTray() {
       [this] { TriggerAction("mnuAbout"); },
       [this] { RunOpenDialog(); },
       [this] { OpenAtPage(0); },
-      [this] { ExitCommand(); },
+      [this] { ExitWithQuery(); },
   };
   for (size_t i = 0; i < std::size(kTrayMenuTexts); ++i) {
     QAction* item = PopupMenuTray->addAction(Tr(kTrayMenuTexts[i].Text));
@@ -30,6 +30,10 @@ void TMainForm::CreateTray() {
   TrayIcon->SetToolTip(TitleText);
   TrayIcon->PopupMenu = PopupMenuTray;
   TrayIcon->OnClick = [this] { TrayIconClick(); };
+  // A click soon after another comes as a double click: it brings the window back all the same.
+  TrayIcon->OnDblClick = [this] {
+    if (WindowAway()) RestoreAndRaise();
+  };
   // Asking the desktop for its tray takes time the first frame need not wait for.
   AfterFirstFrame([this] {
     TrayIcon->SetIcon(windowIcon());
@@ -38,18 +42,27 @@ void TMainForm::CreateTray() {
 }
 
 void TMainForm::TrayIconClick() {
-  if (minimized_) RestoreAndRaise();
+  if (WindowAway()) RestoreAndRaise();
   else MinimizeApplication();
 }
 
+// The window as it is now, not as a flag last set: the window manager reports states late.
+bool TMainForm::WindowAway() const { return !isVisible() || isMinimized(); }
+
+// Into the tray the window is hidden at once, never minimized on the way: the window manager
+// would report the minimized state after a click had shown the window again, and hide it.
 void TMainForm::MinimizeApplication() {
-  showMinimized();
-  HideTaskBarEntry();
+  if (GoesToTray()) hide();
+  else showMinimized();
+}
+
+bool TMainForm::GoesToTray() const {
+  return Settings.Options.Tray && !Settings.Options.TaskBar && TrayIcon && TrayIcon->IconShown();
 }
 
 // A hidden window has no task-bar entry; only a shown tray icon can bring it back.
 void TMainForm::HideTaskBarEntry() {
-  if (Settings.Options.Tray && !Settings.Options.TaskBar && TrayIcon && TrayIcon->IconShown() && isMinimized()) hide();
+  if (GoesToTray() && isMinimized()) hide();
 }
 
 }  // namespace lumora

@@ -13,6 +13,8 @@ if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(libgtest-dev libbenchmark-dev clang poppler-utils time ccache)
   # A real X display with a window manager, real input events and window inspection.
   PACKAGES+=(xvfb xauth openbox xdotool x11-utils)
+  # The X selections read back as another program reads them; a notification area for the tray.
+  PACKAGES+=(xclip trayer)
   # Validators of the installed desktop entry, metainfo and .deb, the man page reader; the
   # file-access trace of an installed copy.
   PACKAGES+=(desktop-file-utils appstream strace lintian man-db)

@@ -193,6 +193,8 @@ class TLumView : public QAbstractScrollArea {
 
   // ---- Selection ----
   std::string GetBlockBuffer(int targetCode) { return Doc.GetBlockBuffer(targetCode); }
+  // The marked block as the desktop's text, converted from the document's code.
+  QString BlockText();
   void CopyToClipboard();
   void ClearSelection();
   int GetBlockPos() {

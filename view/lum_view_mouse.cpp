@@ -225,11 +225,14 @@ void TLumView::mouseReleaseEvent(QMouseEvent* event) {
   LastMouseX = LastMouseY = 0;
   MouseButton = -1;
   if (!UrlCheck(button, modifiers, event->buttons()) && MouseAction == mmPopupMenu) PopupMenuAt(point.x(), point.y());
+  const bool marked = MouseAction == mmBlockMode && HasLines() && Doc.HasBlock();
   MouseAction = mmNone;
   PageRepeat = 0;
   ResetBlockTimer();
 
   if (DetectDoubleClick(button)) return;
+  // As every X11 program does: what the mouse marks, a middle click pastes elsewhere.
+  if (marked) Desktop().SetSelectionText(BlockText());
   if (BlockAutoCopy) CopyToClipboard();
   if (BlockAfterPopup && Doc.HasBlock()) PopupMenuAt(point.x(), point.y());
   TLumViewAccessible::Notify(this);
@@ -325,9 +328,11 @@ void TLumView::OnBlockTimer() {
   }
 }
 
+QString TLumView::BlockText() { return DesktopText(Doc.GetBlockBuffer(hcKS), Doc.HanCode); }
+
 void TLumView::CopyToClipboard() {
   if (!HasLines() || !Doc.HasBlock()) return;
-  Desktop().SetClipboardText(DesktopText(Doc.GetBlockBuffer(hcKS), Doc.HanCode));
+  Desktop().SetClipboardText(BlockText());
   if (BlockCopyAfterFree) {
     Doc.BlockStart = Doc.BlockEnd = 0;
     ShowText(TopLine());

@@ -157,6 +157,23 @@ void TFindForm::done(int result) {
   TTarnDialog::done(result);
 }
 
+// Enter on a control that leaves it to the window: on a direction button it searches that way,
+// on Close it closes, anywhere else it searches.
+void TFindForm::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    TTarnDialog::keyPressEvent(event);
+    return;
+  }
+  QWidget* focus = focusWidget();
+  if (focus == NoButton) {
+    reject();
+    return;
+  }
+  if (focus == chkFindDown2 || focus == chkFindDown) static_cast<QRadioButton*>(focus)->setChecked(true);
+  FindButtonClick();
+}
+
 bool TFindForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == EditWord && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);

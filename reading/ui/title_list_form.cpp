@@ -111,8 +111,8 @@ void TTitleListForm::CreateMenu() {
   };
   popCopyListTitle = item({"제목 목록 복사", "Copy Title List"}, {}, &TTitleListForm::CopyTitleList);
   popCopyListText =
-      item({"제목과 내용 복사", "Copy List & Text"}, QKeySequence("Ctrl+C"), &TTitleListForm::CopyListText);
-  popDelListText = item({"제목과 내용 삭제", "Delete List & Text"}, {}, &TTitleListForm::DeleteListText);
+      item({"제목과 내용 복사", "Copy List && Text"}, QKeySequence("Ctrl+C"), &TTitleListForm::CopyListText);
+  popDelListText = item({"제목과 내용 삭제", "Delete List && Text"}, {}, &TTitleListForm::DeleteListText);
   PopupMenu->addSeparator();
   popRefreshList = item({"다시 리스트 작성", "Refresh List"}, QKeySequence("F5"), &TTitleListForm::RefreshList);
   popUserListType = item({"제목 리스트 유형 편집", "Edit List Type"}, QKeySequence("Alt+T"), nullptr);
@@ -363,15 +363,21 @@ void TTitleListForm::WriteSettings() const {
 }
 
 bool TTitleListForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
       std::find(std::begin(ListBox), std::end(ListBox), watched) != std::end(ListBox)) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    return ListKeyDown(key->key(), key->modifiers());
+    const std::function<void()> command = ListKeyCommand(key->key(), key->modifiers());
+    if (!command) return false;
+    // A tool window shares its owner's shortcuts; the keys of the list are the list's own.
+    if (type == QEvent::ShortcutOverride) event->accept();
+    else command();
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-bool TTitleListForm::ListKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+std::function<void()> TTitleListForm::ListKeyCommand(int key, Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const auto mainSetFocus = [this] {
     if (OnMainSetFocus) OnMainSetFocus();
@@ -379,34 +385,29 @@ bool TTitleListForm::ListKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      GotoTitle();
-      hide();
-      return true;
-    case Qt::Key_Escape: hide(); return true;
-    case Qt::Key_Space: return true;
-    case Qt::Key_Backtab:  // Shift+Tab
-      mainSetFocus();
-      return true;
+      return [this] {
+        GotoTitle();
+        hide();
+      };
+    case Qt::Key_Escape: return [this] { hide(); };
+    case Qt::Key_Space: return [] {};
+    case Qt::Key_Backtab: return mainSetFocus;  // Shift+Tab
     case Qt::Key_Tab:
-      if (held == Qt::NoModifier) mainSetFocus();
-      else TabSet->setCurrentIndex((CurrentTab() + 1) % kTabCount);
-      return true;
+      if (held == Qt::NoModifier) return mainSetFocus;
+      return [this] { TabSet->setCurrentIndex((CurrentTab() + 1) % kTabCount); };
     case Qt::Key_T:
-      if (held == Qt::AltModifier) popUserListType->trigger();
-      else if (held == Qt::NoModifier) mainSetFocus();
-      else return false;
-      return true;
+      if (held == Qt::AltModifier) return [this] { popUserListType->trigger(); };
+      if (held == Qt::NoModifier) return mainSetFocus;
+      return {};
     case Qt::Key_QuoteLeft:
-      if (held != Qt::NoModifier) return false;
-      mainSetFocus();
-      return true;
+      if (held != Qt::NoModifier) return {};
+      return mainSetFocus;
     case Qt::Key_C:
-      if (held != Qt::ControlModifier) return false;
-      CopyListText();
-      return true;
-    case Qt::Key_F5: RefreshList(); return true;
+      if (held != Qt::ControlModifier) return {};
+      return [this] { CopyListText(); };
+    case Qt::Key_F5: return [this] { RefreshList(); };
   }
-  return false;
+  return {};
 }
 
 }  // namespace lumora

@@ -118,8 +118,8 @@ class TTitleListForm : public QWidget {
   void SetTabCaptions();
   void SetListColor(const QColor& color);
   TLumView* View() const;
-  // A key of the lists; true when it is consumed.
-  bool ListKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // What a key of the lists does; empty for a key they leave to others.
+  std::function<void()> ListKeyCommand(int key, Qt::KeyboardModifiers modifiers);
 
   void CreateBuildBar(QVBoxLayout* layout);
   void FillLists(const TTitleList& list);

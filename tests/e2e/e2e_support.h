@@ -126,6 +126,20 @@ inline void ClickAt(int x, int y, int button = 1) {
   RunTool("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", QString::number(button)});
 }
 
+// Marks a block as the user does: Shift held, the left button dragged in steps from one point
+// of the screen to another.
+inline void ShiftDrag(const QPoint& from, const QPoint& to) {
+  const auto at = [](const QPoint& point) {
+    return QStringList{QString::number(point.x()), QString::number(point.y())};
+  };
+  RunTool("xdotool", QStringList{"mousemove", "--sync"} + at(from) + QStringList{"keydown", "shift", "mousedown", "1"});
+  for (int step = 1; step <= 8; ++step) {
+    RunTool("xdotool", QStringList{"mousemove", "--sync"} + at(from + (to - from) * step / 8));
+    QThread::msleep(60);
+  }
+  RunTool("xdotool", {"mouseup", "1", "keyup", "shift"});
+}
+
 // What the screen shows of a window now, as the X server holds it.
 inline QImage GrabWindow(const QString& window) {
   return QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();

@@ -1,6 +1,6 @@
 // The find window driven by the keyboard as a reader drives it: Ctrl+F, the word typed into
-// the window, Enter and keypad Enter, completion from the history. Where the search went is
-// read from the status bar's line figure.
+// the window, Enter and keypad Enter, completion from the history, Enter on a direction button.
+// Where the search went is read from the status bar's line figure.
 #include <QDir>
 #include <QFile>
 
@@ -59,6 +59,16 @@ TEST(FindEndToEnd, EnterFindsAndTheHistoryCompletesTheTypedWord) {
   TypeText("zeb");
   PressKeys({"Return"});
   EXPECT_TRUE(shows("500/600"));
+
+  // Alt+U moves the focus to the Up button; Enter there searches upwards, on Down downwards.
+  PressKeys({"ctrl+a", "BackSpace"});
+  TypeText("target");
+  PressKeys({"alt+u", "Return"});
+  EXPECT_TRUE(shows("400/600"));
+  PressKeys({"Return"});
+  EXPECT_TRUE(shows("200/600"));
+  PressKeys({"alt+d", "KP_Enter"});
+  EXPECT_TRUE(shows("400/600"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -274,6 +275,51 @@ TEST_F(MainForm, ClosingReleasesTheLinkAndStopsListening) {
   EXPECT_EQ(0, next.Open());  // the lock is free: the next start is the instance
   EXPECT_TRUE(next.Owner());
   EXPECT_EQ(TLumExec::hoNoInstance, next.HandOver("/x.txt", 1000));
+}
+
+// However the window is closed, each changed document is asked about first; a cancel keeps the
+// window and every document. The end of a session closes without a question.
+TEST_F(MainForm, ClosingAsksAboutEveryChangedDocument) {
+  const std::string a = files.Write("a.txt", "first\r\n"), b = files.Write("b.txt", "second\r\n");
+  std::vector<QMessageBox::StandardButton> answers;
+  MessageBoxHook = [&](QMessageBox::Icon, const QString& caption, const QString& text, QMessageBox::StandardButtons) {
+    boxes.push_back({QMessageBox::Question, caption, text});
+    const QMessageBox::StandardButton answer = answers.empty() ? QMessageBox::Ok : answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    return answer;
+  };
+  const std::vector<std::function<void(TMainForm&)>> closes = {
+      [](TMainForm& form) { form.close(); },
+      [](TMainForm& form) { form.RunAction(1); },
+  };
+  for (const auto& closeWindow : closes) {
+    TMainForm form(link);
+    form.Settings.Options.MultiWin = 1;
+    ASSERT_TRUE(form.OpenFile(Q(a), -1, -1));
+    ASSERT_TRUE(form.OpenFile(Q(b), -1, -1));
+    form.show();
+    for (int i = 0; i < 2; ++i)
+      static_cast<TLumView*>(form.TabSetFileName->tabData(i).value<QObject*>())->Doc.Modified = true;
+    boxes.clear();
+    answers = {QMessageBox::No, QMessageBox::Cancel};
+    closeWindow(form);
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ(QString::fromUtf8("변경된 내용을 저장하시겠습니까?"), boxes[0].text);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(2, form.TabSetFileName->count());
+    answers = {QMessageBox::No, QMessageBox::No};
+    closeWindow(form);
+    EXPECT_EQ(4u, boxes.size());
+    EXPECT_FALSE(form.isVisible());
+  }
+  TMainForm form(link);
+  ASSERT_TRUE(form.OpenFile(Q(a), -1, -1));
+  form.show();
+  form.CurrentView->Doc.Modified = true;
+  boxes.clear();
+  form.EndSession();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(form.isVisible());
 }
 
 }  // namespace

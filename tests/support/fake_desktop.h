@@ -22,6 +22,7 @@ struct TStartedProgram {
 class TFakeDesktop : public TDesktop {
  public:
   void SetClipboardText(const QString& text) override { Clipboard = text; }
+  void SetSelectionText(const QString& text) override { Selection = text; }
   // A file given to the trash is moved into TrashFolder, so it is gone from where it was.
   bool MoveToTrash(const std::string& path) override;
   bool StartProgram(const QString& program, const QStringList& arguments) override;
@@ -33,6 +34,7 @@ class TFakeDesktop : public TDesktop {
   std::function<void(const TStartedProgram& started)> OnStart;
 
   QString Clipboard;                 // the text last put on the clipboard
+  QString Selection;                 // the text last put on the primary selection
   std::vector<std::string> Trashed;  // the paths given to the trash, in order
   std::vector<TStartedProgram> Started;
   std::vector<QUrl> Opened;

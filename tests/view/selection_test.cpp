@@ -36,6 +36,18 @@ TEST_F(SelectionTest, StreamDragIsCopiedWithTheDocumentsLineEnds) {
   EXPECT_FALSE(view.Doc.HasBlock());
 }
 
+// Marking alone fills the primary selection, converted as Copy converts; the clipboard waits
+// for Copy, and a click that marks nothing leaves the selection as it was.
+TEST_F(SelectionTest, MarkedBlockGoesToThePrimarySelection) {
+  Load("\xd0\x65\x8b\x69 abc\r\nline two\r\n", 1);
+  ASSERT_EQ(view.Doc.HanCode, 1);
+  Drag(Cell(0, 0), Cell(1, 4), Qt::ShiftModifier);
+  EXPECT_EQ(desktop.Selection, QString::fromUtf8("한글 abc\r\nline"));
+  EXPECT_TRUE(Clipboard().isEmpty());
+  QTest::mouseClick(Client(), Qt::LeftButton, Qt::ShiftModifier, Cell(1, 2));
+  EXPECT_EQ(desktop.Selection, QString::fromUtf8("한글 abc\r\nline"));
+}
+
 TEST_F(SelectionTest, ColumnDragCopiesTheSameBytesOfEveryLine) {
   Load(Lines(20));
   view.BlockAutoCopy = true;
