@@ -60,13 +60,15 @@ std::string CopyName(const std::string& name) {
 
 }  // namespace
 
-void ReportFileError(const char* message, const std::string& name, const std::string& reason) {
-  if (reason.empty()) std::fprintf(stderr, "%s %s\n", message, name.c_str());
-  else std::fprintf(stderr, "%s %s: %s\n", message, name.c_str(), reason.c_str());
+void ReportFileError(const TTextPair& message, const std::string& name, const std::string& reason) {
+  if (reason.empty()) std::fprintf(stderr, "%s %s\n", CommandText(message), name.c_str());
+  else std::fprintf(stderr, "%s %s: %s\n", CommandText(message), name.c_str(), reason.c_str());
 }
 
-std::string ShownInputName(const std::string& name) { return name == "-" ? "standard input" : QuotedName(name); }
-std::string ShownOutputName(const std::string& name) { return name == "-" ? "standard output" : QuotedName(name); }
+std::string ShownInputName(const std::string& name) { return name == "-" ? CommandText(kStandardInput) : QuotedName(name); }
+std::string ShownOutputName(const std::string& name) {
+  return name == "-" ? CommandText(kStandardOutput) : QuotedName(name);
+}
 std::string OutputPath(const std::string& name) { return name == "-" ? "/dev/stdout" : name; }
 
 TCommandInput::~TCommandInput() {

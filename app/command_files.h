@@ -6,16 +6,13 @@
 #include <string>
 
 #include "base/atomic_file.h"
+#include "base/command_messages.h"
 
 namespace lumora {
 
-// The program's own messages; the file and the reason follow them.
-inline constexpr char kCannotOpenMessage[] = "Cannot open this file.";
-inline constexpr char kCannotWriteMessage[] = "Cannot write this file.";
-inline constexpr char kBinaryFileMessage[] = "This file type is Binary format.";
-
-// "MESSAGE NAME: REASON" on standard error; without a reason "MESSAGE NAME".
-void ReportFileError(const char* message, const std::string& name, const std::string& reason);
+// "MESSAGE NAME: REASON" on standard error, in the user's language; without a reason
+// "MESSAGE NAME".
+void ReportFileError(const TTextPair& message, const std::string& name, const std::string& reason);
 
 // How messages name a file: quoted (QuotedName); "-" is "standard input" or "standard output".
 std::string ShownInputName(const std::string& name);

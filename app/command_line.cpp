@@ -84,7 +84,7 @@ int Load(TLumDocument& document, const TCommand& command, const TCommandInput& i
   const int result = document.LoadFromFile(input.Path(), code, -1);
   if (result == 0) ReportFileError(kCannotOpenMessage, input.Shown(), document.LoadError);
   if (result < 0) ReportFileError(kBinaryFileMessage, input.Shown(), "");
-  if (result == 1 && KanjiTableMissingFor(document.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
+  if (result == 1 && KanjiTableMissingFor(document.HanCode)) std::fprintf(stderr, "%s\n", CommandText(kKanjiTableMissingMessage));
   return result == 1 ? kExitOk : result == 0 ? kExitCannotOpen : kExitBinary;
 }
 
@@ -189,7 +189,7 @@ int Convert(const TCommand& command, const TCommandInput& input) {
     ReportFileError(kCannotWriteMessage, ShownOutputName(command.Files[1]), std::strerror(errno));
     return kExitCannotOpen;
   }
-  if (unkept > 0) std::fprintf(stderr, "%lld characters could not be kept; they are written as markers.\n", unkept);
+  if (unkept > 0) std::fprintf(stderr, CommandText(kUnkeptMessage), unkept);
   return kExitOk;
 }
 

@@ -109,7 +109,7 @@ bool LoadFonts(int fontType, const std::string& fontSet) {
     std::string problem;
     const std::vector<std::string> paths = FontSetFiles(fontSet, problem);
     if (paths.empty()) {
-      std::fprintf(stderr, "No font set %s: %s.\n", QuotedName(fontSet).c_str(), problem.c_str());
+      std::fprintf(stderr, CommandText(kNoFontSetMessage), QuotedName(fontSet).c_str(), problem.c_str());
       return false;
     }
     LoadBitmapFonts(paths[0], paths[1], paths[2], paths[3]);
@@ -156,7 +156,7 @@ int RunRenderCommand(const std::vector<TArgument>& args, int argc, char** argv) 
     ReportFileError(kBinaryFileMessage, input.Shown(), "");
     return kExitBinary;
   }
-  if (KanjiTableMissingFor(view.Doc.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
+  if (KanjiTableMissingFor(view.Doc.HanCode)) std::fprintf(stderr, "%s\n", CommandText(kKanjiTableMissingMessage));
   view.ShowText(command.Line);
 
   QImage image(view.viewport()->size(), QImage::Format_RGB32);

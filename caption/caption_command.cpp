@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/command_messages.h"
 #include "base/quoted_name.h"
 #include "caption/caption_file.h"
 #include "caption/caption_time.h"
@@ -36,7 +37,7 @@ int PrintCaptions(const std::string& fileName, std::FILE* out, const std::string
   bool unreadable = false;
   caption.OnErrorOpen = [&unreadable](TLumCaption&, const std::string&) { unreadable = true; };
   if (caption.Open(fileName) == 0 || unreadable) {
-    std::fprintf(stderr, "Cannot open this file. %s: %s\n",
+    std::fprintf(stderr, "%s %s: %s\n", CommandText(kCannotOpenMessage),
                  (shownName.empty() ? QuotedName(fileName) : shownName).c_str(), FailureReason(fileName).c_str());
     return 1;
   }

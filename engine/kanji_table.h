@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text_pair.h"
+
 namespace lumora {
 
 // One of the 17 Shift-JIS kanji that are never converted.
@@ -56,5 +58,6 @@ inline constexpr char kKanjiTableMissing[] =
     "Shift-JIS text, but no kanji table (Kanji.tbl): its Japanese cannot be shown.";
 inline constexpr char kKanjiTableMissingKorean[] =
     "Shift-JIS 문서인데 한자 변환표(Kanji.tbl)가 없어 일본어를 보일 수 없습니다.";
+inline constexpr TTextPair kKanjiTableMissingMessage = {kKanjiTableMissingKorean, kKanjiTableMissing};
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 #include "reading/title_list_command.h"
 
+#include "base/command_messages.h"
 #include "base/ini_file.h"
 #include "base/quoted_name.h"
 #include "engine/display_line.h"
@@ -16,14 +17,14 @@ int PrintTitleList(const std::string& fileName, std::FILE* out, const std::strin
   const int loaded = document.LoadFromFile(fileName, -1, -1);
   const std::string name = shownName.empty() ? QuotedName(fileName) : shownName;
   if (loaded == 0) {
-    std::fprintf(stderr, "Cannot open this file. %s: %s\n", name.c_str(), document.LoadError.c_str());
+    std::fprintf(stderr, "%s %s: %s\n", CommandText(kCannotOpenMessage), name.c_str(), document.LoadError.c_str());
     return 1;
   }
   if (loaded < 0) {
-    std::fprintf(stderr, "This file type is Binary format. %s\n", name.c_str());
+    std::fprintf(stderr, "%s %s\n", CommandText(kBinaryFileMessage), name.c_str());
     return 2;
   }
-  if (KanjiTableMissingFor(document.HanCode)) std::fprintf(stderr, "%s\n", kKanjiTableMissing);
+  if (KanjiTableMissingFor(document.HanCode)) std::fprintf(stderr, "%s\n", CommandText(kKanjiTableMissingMessage));
   // Blank removal as the title list window has it.
   const bool deleteBlanks = TIniFile(ListTypeFileName()).ReadInteger("Option", "DelListSpace", 0) != 0;
   const TTitleList list = BuildTitleList(document, deleteBlanks);

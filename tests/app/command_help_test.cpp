@@ -44,6 +44,30 @@ TEST_F(CommandLine, HelpFollowsTheLocaleAsTheWindowDoes) {
   EXPECT_EQ(0u, wrong.Err.rfind("사용법:", 0)) << wrong.Err;
 }
 
+// The commands' own messages follow the locale too; the name and the reason stay as they are.
+TEST_F(CommandLine, MessagesFollowTheLocaleAsTheHelpDoes) {
+  const std::string missing = home.File("missing.txt");
+  struct TCase {
+    std::vector<std::string> Args;
+    const char* Korean;
+    const char* English;
+  };
+  const TCase cases[] = {
+      {{"--cat", missing}, "파일을 열 수 없습니다. ", "Cannot open this file. "},
+      {{"--titles", missing}, "파일을 열 수 없습니다. ", "Cannot open this file. "},
+      {{"--captions", missing}, "파일을 열 수 없습니다. ", "Cannot open this file. "},
+      {{"--info", "/bin/sh"}, "바이너리 파일입니다. ", "This file type is Binary format. "},
+      {{"--convert", "ks", "/bin/sh", home.File("out.txt")}, "바이너리 파일입니다. ", "This file type is Binary format. "},
+  };
+  for (const TCase& c : cases) {
+    const TResult korean = Run(c.Args, InLocale("ko_KR.UTF-8"));
+    EXPECT_NE(0, korean.Status) << c.Args[0];
+    EXPECT_EQ(0u, korean.Err.rfind(c.Korean, 0)) << c.Args[0] << ": " << korean.Err;
+    const TResult english = Run(c.Args, InLocale("C"));
+    EXPECT_EQ(0u, english.Err.rfind(c.English, 0)) << c.Args[0] << ": " << english.Err;
+  }
+}
+
 // A value for each kind the help names.
 std::vector<std::string> ValuesFor(const std::string& value) {
   if (value == "N") return {"1"};
