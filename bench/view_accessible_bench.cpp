@@ -2,7 +2,6 @@
 // 100 x 50 cells of Hangul prose (offscreen), asked at the page's last character, the
 // farthest from its start.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,12 +29,3 @@ BENCHMARK(BM_OffsetAtPoint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lumora
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,7 +2,6 @@
 // line index as an open runs them, next to the same open followed by one more index at the
 // same width, the cost an open pays for every index it builds beyond the first.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 
@@ -34,12 +33,3 @@ BENCHMARK(BM_OpenIndexingTwice)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumora
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,5 +1,9 @@
 // The title list window driven by real keys over a board capture: Ctrl+C in the list copies the
-// chosen post, and F2 in the main window rebuilds the list in the document's new code.
+// chosen post, and F2 in the main window rebuilds the list in the document's new code. The
+// worst list types on a long document keep the window answering.
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "e2e/e2e_support.h"
 
 namespace lumora::e2e {
@@ -51,6 +55,43 @@ TEST_F(TitleListEndToEnd, F2RebuildsTheOpenList) {
   const QImage refreshed = SettledGrab(list);
   EXPECT_NE(before, refreshed) << "the new code should change the titles";
   EXPECT_EQ(afterF2, refreshed);
+}
+
+// Fifty list types of long patterns that may stand anywhere, on 8 MB of long lines that nearly
+// match them all: building the list once froze the window for minutes. Now a logout's SIGTERM,
+// which the window's own loop must take, ends it within seconds while the list is built.
+TEST(TitleListWork, TheWorstListTypesLeaveTheWindowAnswering) {
+  LUMORA_REQUIRE_DISPLAY();
+  QTemporaryDir home, files;
+  QByteArray types = "[Version]\r\nVersion=2.3\r\n[Notice]\r\nCount=50\r\n";
+  for (int i = 0; i < 50; ++i) {
+    const QByteArray pattern = QByteArray(97, 'a') + char('0' + i % 10) + char('a' + i / 10);
+    types += "Type" + QByteArray::number(i + 1) + "=0,1,0,0,0,0,99,1," + pattern + "," + pattern +
+             ",0,0,0,/*,/*,0,0,0,/*,/*,0,0,0,/*,/*,\r\n";
+  }
+  QFile typeFile(home.filePath("ListType.Ini"));
+  ASSERT_TRUE(typeFile.open(QIODevice::WriteOnly) && typeFile.write(types) == types.size());
+  typeFile.close();
+  QFile document(files.filePath("long-lines.txt"));
+  ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+  const QByteArray line = QByteArray(10000, 'a') + "\r\n";
+  for (int i = 0; i < 800; ++i) ASSERT_EQ(line.size(), document.write(line));
+  document.close();
+
+  LumoraProcess lumora({document.fileName()}, home.path());
+  const QString window = lumora.WaitForWindow();
+  ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(WaitFor([&] { return WindowName(window).contains("long-lines.txt"); }));
+  Activate(window);
+  PressKeys({"t"});
+  const QString pid = QString::number(lumora.Process().processId());
+  EXPECT_TRUE(WaitFor([&] {
+    for (const QString& id : RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n'))
+      if (!id.isEmpty() && id != window) return true;
+    return false;
+  })) << "the title list shows while it is built";
+  lumora.Process().terminate();
+  EXPECT_TRUE(lumora.Process().waitForFinished(10000)) << "SIGTERM ends the window during the build";
 }
 
 }  // namespace
