@@ -97,14 +97,15 @@ check_root() {
   [ ! -s "$scratch/err" ] || fail "$name: --cat said: $(cat "$scratch/err")"
   cmp -s "$scratch/out" "$scratch/doc/expected.txt" || fail "$name: --cat shows the text differently"
 
-  # Read: the kanji table of this installation. Written: only the user's own folders.
+  # Read: the kanji table of this installation. Written: only the user's own folders, if any.
   grep -q "\"$root/share/lumora/Kanji.tbl\".*= [0-9]" "$scratch/trace" || fail "$name: Kanji.tbl not read from $root/share/lumora"
   ! grep -q "$source\|$build" "$scratch/trace" || fail "$name: looked into the source or build tree"
   local writes
   writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|mkdir|rename|unlink' "$scratch/trace" | grep -v ' = -1 ' |
            grep -oE '"[^"]*"' | tr -d '"' | grep -v "^$home/\|^/dev/\|^/proc/" || true)
   [ -z "$writes" ] || fail "$name: wrote outside the user's folders: $writes"
-  [ -d "$home/.config/lumora" ] || fail "$name: no ~/.config/lumora"
+  # The windowless commands keep no settings: they make no settings folder either.
+  [ ! -e "$home/.config/lumora" ] || fail "$name: a windowless command made ~/.config/lumora"
   find "$root" -printf '%p %s %T@\n' | sort | cmp -s - "$scratch/before" || fail "$name: the installation changed"
 }
 

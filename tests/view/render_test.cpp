@@ -36,6 +36,7 @@ class RenderTest : public ::testing::Test {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LUMORA_HOME", QString::fromStdString(home.Path()));
+    environment.insert("LANGUAGE", "en");  // the messages below are the English ones
     process.setProcessEnvironment(environment);
     process.start(LUMORA_BINARY, QStringList{"--render"} + arguments);
     if (!process.waitForFinished(60000)) return {-1, "timed out"};

@@ -319,8 +319,9 @@ TEST_F(ShellRegistrationTest, TheDesktopStartsTheProgramFromAnOddFolder) {
     launch.start(gio, {"launch", QString::fromStdString(entry), QString::fromStdString(document)});
     ASSERT_TRUE(launch.waitForFinished(30000));
     EXPECT_EQ(0, launch.exitCode()) << launch.readAllStandardError().toStdString() << ReadBytes(entry);
-    // The program runs apart from gio: its note arrives when it has run.
-    for (int wait = 0; wait < 300 && !std::filesystem::exists(program + ".log"); ++wait) QTest::qWait(50);
+    // The program runs apart from gio: its note arrives when it has run (the file may exist a
+    // moment before its line does).
+    for (int wait = 0; wait < 300 && ReadBytes(program + ".log").empty(); ++wait) QTest::qWait(50);
     EXPECT_EQ(document + "\n", ReadBytes(program + ".log")) << ReadBytes(entry);
   }
 }
