@@ -11,6 +11,14 @@ namespace {
 
 const QString kCapture = QStringLiteral(LUMORA_TEST_DATA "/reading/capture.txt");
 
+// A visible window of the program other than its main window whose title holds `title`, or empty.
+QString OtherWindow(LumoraProcess& lumora, const QString& window, const QString& title = {}) {
+  const QString pid = QString::number(lumora.Process().processId());
+  for (const QString& id : RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n'))
+    if (!id.isEmpty() && id != window && WindowName(id).contains(title)) return id;
+  return {};
+}
+
 class TitleListEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -20,12 +28,7 @@ class TitleListEndToEnd : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return WindowName(window).contains("capture.txt"); }));
     Activate(window);
     PressKeys({"t"});
-    const QString pid = QString::number(lumora.Process().processId());
-    ASSERT_TRUE(WaitFor([&] {
-      for (const QString& id : RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n'))
-        if (id != window && WindowName(id).contains("/ 12)")) list = id;
-      return !list.isEmpty();
-    }));
+    ASSERT_TRUE(WaitFor([&] { return !(list = OtherWindow(lumora, window, "/ 12)")).isEmpty(); }));
   }
 
   LumoraProcess lumora{{kCapture}};
@@ -84,12 +87,8 @@ TEST(TitleListWork, TheWorstListTypesLeaveTheWindowAnswering) {
   ASSERT_TRUE(WaitFor([&] { return WindowName(window).contains("long-lines.txt"); }));
   Activate(window);
   PressKeys({"t"});
-  const QString pid = QString::number(lumora.Process().processId());
-  EXPECT_TRUE(WaitFor([&] {
-    for (const QString& id : RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n'))
-      if (!id.isEmpty() && id != window) return true;
-    return false;
-  })) << "the title list shows while it is built";
+  EXPECT_TRUE(WaitFor([&] { return !OtherWindow(lumora, window).isEmpty(); }))
+      << "the title list shows while it is built";
   lumora.Process().terminate();
   EXPECT_TRUE(lumora.Process().waitForFinished(10000)) << "SIGTERM ends the window during the build";
 }
